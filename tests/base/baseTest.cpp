@@ -1,0 +1,57 @@
+#include "base/config.h"
+#include "base/dates.h"
+#include "base/version.h"
+#include "support/printers.h"
+
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace torvela {
+namespace {
+
+Config configFrom(const QByteArray& text)
+{
+    QTemporaryFile file;
+    file.open();
+    file.write(text);
+    file.close();
+    return Config::read(file.fileName());
+}
+
+TEST(Dates, AreStoredWithoutLeadingZerosAndReadOnlyWhenReal)
+{
+    EXPECT_EQ(dateText({2027, 3, 7}), "2027/3/7");
+    EXPECT_EQ(parseDate("2028/2/29"), QDate(2028, 2, 29));
+    for (const char* text : {"", "2027/2/29", "2027/3", "2027/3/7/1", "a/b/c", "99999999/1/1"})
+        EXPECT_FALSE(parseDate(text)) << text;
+}
+
+TEST(Version, ComparesNumberByNumber)
+{
+    EXPECT_LT(Version::parse("1.0.9"), Version::parse("1.0.10"));
+    EXPECT_LT(Version::parse("1.9.5"), Version::parse("1.10.0"));
+    EXPECT_EQ(Version::parse("1.0.4")->withoutPatch(), Version::parse("1.0.9")->withoutPatch());
+    for (const char* text : {"", "1.0", "1.x.0", "../1.0.4", "1.0.4\n", "1.0.99999999999"})
+        EXPECT_FALSE(Version::parse(text)) << text;
+}
+
+TEST(Config, TakesValuesAsTheyStand)
+{
+    const Config config = configFrom("[server]\r\nurl=https://localhost:8443/\r\npassword=a,b\\c;d=\r\n"
+                                     "ca_file=   ; none\n[probe]\nhost=localhost\n[app]\ndebug=true\n");
+    EXPECT_EQ(config.server.url, "https://localhost:8443");
+    EXPECT_EQ(config.server.password, "a,b\\c;d=");
+    EXPECT_EQ(config.server.caFile, "");
+    EXPECT_EQ(config.probe.port, 80);
+    EXPECT_TRUE(config.debug);
+}
+
+TEST(Config, RefusesWhatItCannotRead)
+{
+    EXPECT_THROW(Config::read("/nowhere/settings.ini"), StartError);
+    EXPECT_THROW(configFrom("[server\n"), StartError);
+    EXPECT_THROW(configFrom("[probe]\nport=http\n"), StartError);
+}
+
+} // namespace
+} // namespace torvela
