@@ -1,0 +1,18 @@
+// From the text of an SVG document to pixels.
+#pragma once
+
+#include "bake/job.h"
+
+#include <QImage>
+
+namespace torvela::bake {
+
+/// The document at `density` times its width and height.
+QImage renderSvg(const QString& svg, double density = 1);
+
+void writePng(const QString& path, const QImage& image);
+
+/// Makes images/<name>.png, as large as the SVG says, with <name>@2x.png and <name>@3x.png.
+Job pictureJob(const QString& source, const QString& name, const QString& svg);
+
+} // namespace torvela::bake
