@@ -1,0 +1,28 @@
+// The functions of libmpv that Video uses. The library is large, so it is loaded at the first movie.
+#pragma once
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+namespace torvela {
+
+struct MpvLibrary {
+    decltype(&mpv_create) create;
+    decltype(&mpv_initialize) initialize;
+    decltype(&mpv_terminate_destroy) destroy;
+    decltype(&mpv_set_option_string) setOption;
+    decltype(&mpv_command_async) command;
+    decltype(&mpv_observe_property) observe;
+    decltype(&mpv_set_wakeup_callback) onWakeUp;
+    decltype(&mpv_wait_event) nextEvent;
+    decltype(&mpv_render_context_create) createRenderer;
+    decltype(&mpv_render_context_free) destroyRenderer;
+    decltype(&mpv_render_context_set_update_callback) onRendererUpdate;
+    decltype(&mpv_render_context_update) updateRenderer;
+    decltype(&mpv_render_context_render) render;
+
+    /// Null when the library is not installed.
+    static const MpvLibrary* load();
+};
+
+} // namespace torvela

@@ -1,0 +1,195 @@
+#include "engine/video.h"
+
+#include "engine/mpvLibrary.h"
+
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+#include <array>
+#include <clocale>
+#include <span>
+
+namespace torvela {
+namespace {
+
+constexpr std::pair<const char*, const char*> options[] = {
+    {"vo", "libmpv"},
+    {"audio-fallback-to-null", "yes"},
+    {"tls-verify", "yes"},
+    {"network-timeout", "15"},
+    {"demuxer-max-bytes", "32MiB"},
+    {"hr-seek", "yes"},
+    {"sws-scaler", "bilinear"},
+    {"video-timing-offset", "0"}, // a frame is announced when it is due, so nothing has to wait for it
+    // No scripts, and no other programs.
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"osd-level", "0"},
+    {"load-scripts", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+};
+
+/// A stream that breaks off is reported like one that is over; only its position tells them apart.
+constexpr double endTolerance = 1.5;
+
+enum Observed : uint64_t { observedPosition = 1, observedDuration };
+
+/// A callback for the player's threads that hands over to the event thread.
+template <auto member>
+void post(void* video)
+{
+    auto* self = static_cast<Video*>(video);
+    QMetaObject::invokeMethod(
+        self, [self] { (self->*member)(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Video::Video(const QUrl& source, const QString& caFile, Listeners listeners)
+    : m_listeners(std::move(listeners))
+{
+    m_frame.fill(Qt::black);
+    if (!start(source, caFile))
+        end(End::failed);
+}
+
+Video::~Video()
+{
+    if (m_renderer)
+        m_mpv->destroyRenderer(m_renderer);
+    if (m_player)
+        m_mpv->destroy(m_player);
+}
+
+bool Video::start(const QUrl& source, const QString& caFile)
+{
+    std::setlocale(LC_NUMERIC, "C"); // the player refuses to start under any other
+    m_mpv = MpvLibrary::load();
+    m_player = m_mpv ? m_mpv->create() : nullptr;
+    if (!m_player)
+        return false;
+    for (const auto& [name, value] : options)
+        m_mpv->setOption(m_player, name, value);
+    if (source.isLocalFile()) // it may be a playlist in disguise, which could name any other file
+        m_mpv->setOption(m_player, "access-references", "no");
+    else if (!caFile.isEmpty())
+        trust(caFile);
+
+    std::array<mpv_render_param, 2> software{
+        {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}}};
+    if (m_mpv->initialize(m_player) < 0 || m_mpv->createRenderer(&m_renderer, m_player, software.data()) < 0)
+        return false;
+    m_mpv->observe(m_player, observedPosition, "time-pos", MPV_FORMAT_DOUBLE);
+    m_mpv->observe(m_player, observedDuration, "duration", MPV_FORMAT_DOUBLE);
+    m_mpv->onWakeUp(m_player, post<&Video::takeEvents>, this);
+    m_mpv->onRendererUpdate(m_renderer, post<&Video::takeFrame>, this);
+    command(
+        {"loadfile", source.isLocalFile() ? QFile::encodeName(source.toLocalFile()) : source.toEncoded()});
+    return true;
+}
+
+/// The player takes one file in place of the system's certificates, so that file must hold them too.
+void Video::trust(const QString& caFile)
+{
+    if (!m_trusted.open())
+        return;
+    for (const auto& certificate :
+         QSslConfiguration::systemCaCertificates() + QSslCertificate::fromPath(caFile))
+        m_trusted.write(certificate.toPem());
+    m_trusted.flush();
+    m_mpv->setOption(m_player, "tls-ca-file", QFile::encodeName(m_trusted.fileName()).constData());
+}
+
+void Video::setPaused(bool paused)
+{
+    m_paused = paused;
+    command({"set", "pause", paused ? "yes" : "no"});
+}
+
+void Video::seek(double position)
+{
+    m_position = position;
+    command({"seek", QByteArray::number(position, 'f', 3), "absolute"});
+}
+
+void Video::command(const QByteArrayList& words)
+{
+    if (!m_renderer)
+        return;
+    std::vector<const char*> arguments(words.size() + 1);
+    std::ranges::transform(words, arguments.begin(), &QByteArray::constData);
+    m_mpv->command(m_player, 0, arguments.data());
+}
+
+void Video::takeEvents()
+{
+    for (const mpv_event* event; (event = m_mpv->nextEvent(m_player, 0))->event_id != MPV_EVENT_NONE;)
+        take(*event);
+    m_listeners.changed();
+}
+
+void Video::take(const mpv_event& event)
+{
+    if (event.event_id == MPV_EVENT_PLAYBACK_RESTART) {
+        m_opening = false;
+    } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE) {
+        const auto& property = *static_cast<const mpv_event_property*>(event.data);
+        double& value = event.reply_userdata == observedPosition ? m_position : m_duration;
+        if (property.format == MPV_FORMAT_DOUBLE)
+            value = *static_cast<const double*>(property.data);
+    } else if (event.event_id == MPV_EVENT_END_FILE) {
+        const auto reason = static_cast<const mpv_event_end_file*>(event.data)->reason;
+        const bool whole = !m_opening && m_position >= m_duration - endTolerance;
+        end(reason == MPV_END_FILE_REASON_EOF && whole ? End::finished : End::failed);
+    }
+}
+
+void Video::takeFrame()
+{
+    if (m_mpv->updateRenderer(m_renderer) & MPV_RENDER_UPDATE_FRAME) {
+        render();
+        m_listeners.changed();
+    }
+}
+
+const QImage& Video::frame(QSize pixels)
+{
+    if (m_renderer && pixels != m_frame.size() && !pixels.isEmpty()) {
+        m_frame = QImage(pixels, QImage::Format_RGB32);
+        render();
+    }
+    return m_frame;
+}
+
+void Video::render()
+{
+    std::array size{m_frame.width(), m_frame.height()};
+    auto stride = static_cast<size_t>(m_frame.bytesPerLine());
+    int waitUntilDue = 0;
+    std::array<mpv_render_param, 6> target{{{MPV_RENDER_PARAM_SW_SIZE, size.data()},
+                                            {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("bgr0")},
+                                            {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+                                            {MPV_RENDER_PARAM_SW_POINTER, m_frame.bits()},
+                                            {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &waitUntilDue},
+                                            {}}};
+    m_mpv->render(m_renderer, target.data());
+    // The player leaves the fourth byte undefined, and Qt needs it opaque.
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(m_frame.bits()), size[0] * size[1]))
+        pixel |= 0xff000000;
+}
+
+void Video::end(End how)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, how] {
+            m_opening = false;
+            if (const auto ended = std::exchange(m_listeners.ended, {}))
+                ended(how);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace torvela

@@ -1,0 +1,69 @@
+// One playback of a movie, in real time: its sound goes to the device, its frames to whoever draws them.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <functional>
+
+struct mpv_event;
+struct mpv_handle;
+struct mpv_render_context;
+
+namespace torvela {
+
+struct MpvLibrary;
+
+/// Plays from its construction to its destruction. Times are in seconds.
+class Video : public QObject {
+public:
+    enum class End { finished, failed };
+
+    /// Neither is called from inside one of Video's functions. `ended` comes once, and may destroy the Video.
+    struct Listeners {
+        std::function<void()> changed; ///< the frame or the position
+        std::function<void(End)> ended;
+    };
+
+    /// `source` is an address or a local file. `caFile`, unless empty, is trusted beside the system's.
+    Video(const QUrl& source, const QString& caFile, Listeners listeners);
+    ~Video() override;
+
+    /// Until the movie has either begun or failed.
+    bool opening() const { return m_opening; }
+
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
+
+    double position() const { return m_position; }
+    double duration() const { return m_duration; } ///< 0 while unknown
+    void seek(double position);
+
+    /// The present picture, fitted into `pixels` between black bars.
+    const QImage& frame(QSize pixels);
+
+private:
+    bool start(const QUrl& source, const QString& caFile);
+    void trust(const QString& caFile);
+    void command(const QByteArrayList& words);
+    void takeEvents();
+    void take(const mpv_event& event);
+    void takeFrame();
+    void render();
+    void end(End how);
+
+    Listeners m_listeners;
+    const MpvLibrary* m_mpv = nullptr;
+    mpv_handle* m_player = nullptr;
+    mpv_render_context* m_renderer = nullptr;
+    QTemporaryFile m_trusted;
+    QImage m_frame{64, 36, QImage::Format_RGB32};
+    bool m_opening = true;
+    bool m_paused = false;
+    double m_position = 0;
+    double m_duration = 0;
+};
+
+} // namespace torvela
