@@ -1,0 +1,101 @@
+#include "server/exchange.h"
+#include "server/routes.h"
+
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace torvela::server {
+namespace {
+
+using httplib::ContentReader;
+using httplib::Request;
+using httplib::Response;
+
+constexpr qint64 maxUploadBytes = 32 << 20;
+
+// A path is looked up in the folder only if it is made of these, so none can lead out of it.
+constexpr auto plainName = "[A-Za-z0-9_-]{1,64}";
+constexpr auto backUpName = R"([0-9]{1,9}\.[0-9]{1,9}_[0-9A-Z]{10}\.zip)";
+
+bool hasLogin(const Request& request, const Config::Server& login)
+{
+    const QByteArray expected = "Basic " + (login.login + ':' + login.password).toUtf8().toBase64();
+    return sameSecret(QByteArray::fromStdString(request.get_header_value("Authorization")), expected);
+}
+
+void askForLogin(Response& response)
+{
+    response.status = 401;
+    response.set_header("WWW-Authenticate", R"(Basic realm="Torvela", charset="UTF-8")");
+}
+
+/// The file gets its name only once it is whole and on the disk, and a link never replaces another file.
+void store(const QDir& folder, const QString& name, const QByteArray& bytes, Response& response)
+{
+    response.status = 500;
+    QTemporaryFile part(folder.filePath(".part-XXXXXX"));
+    if (!folder.mkpath(".") || !part.open() || part.write(bytes) != bytes.size() || !part.flush() ||
+        fsync(part.handle()) != 0)
+        return;
+    const QByteArray from = QFile::encodeName(part.fileName());
+    const QByteArray to = QFile::encodeName(folder.filePath(name));
+    if (link(from.constData(), to.constData()) == 0) {
+        response.status = 201;
+    } else if (errno == EEXIST) {
+        response.status = 412;
+        response.set_content("same name file still exist", "text/plain");
+    }
+}
+
+void writeMissingVersionFiles(const QDir& folder)
+{
+    for (const QString updates : {"serverCheck/newTorvela", "serverCheck/newTorvela/test"}) {
+        if (!folder.mkpath(updates))
+            throw StartError("can't write into " + folder.path());
+        for (const QString platform : {"PC", "iOS", "Android"}) {
+            QFile file(folder.filePath(updates + "/VersionFile_" + platform + ".txt"));
+            if (file.open(QIODevice::NewOnly))
+                file.write("# The newest app, and the version of the master archive in this folder.\n"
+                           "appVersion=" TORVELA_VERSION "\ndbVersion=1\n");
+        }
+    }
+}
+
+} // namespace
+
+void addAppRoutes(httplib::Server& server, const QDir& folder, const Config::Server& login)
+{
+    writeMissingVersionFiles(folder);
+    const QString root = folder.absolutePath();
+
+    const auto addDownload = [&](const std::string& pattern, const char* contentType) {
+        server.Post(pattern, [=](const Request& request, Response& response, const ContentReader&) {
+            if (!hasLogin(request, login))
+                return askForLogin(response);
+            sendFile(request, response, root + QString::fromStdString(request.path), contentType);
+        });
+    };
+    const std::string updates = std::string("/serverCheck(/") + plainName + "){1,2}/";
+    addDownload(updates + R"(VersionFile_(PC|iOS|Android)\.txt)", "text/plain");
+    addDownload(updates + R"(server_class[0-6]_(PC|iOS|Android)\.zip)", "application/zip");
+    addDownload(std::string("/upload/") + plainName + "/([1-6]/)?" + backUpName, "application/zip");
+
+    server.Put(R"(/upload/upload\.php)",
+               [=](const Request& request, Response& response, const ContentReader& reader) {
+                   // Read first: a client that is still sending would see a broken connection, not the
+                   // refusal.
+                   const auto archive = readBody(request, reader, maxUploadBytes, response);
+                   const std::string app = request.get_header_value("appname");
+                   const std::string name = request.get_header_value("filename");
+                   if (!hasLogin(request, login))
+                       askForLogin(response);
+                   else if (!std::regex_match(app, std::regex(plainName)) ||
+                            !std::regex_match(name, std::regex(backUpName)))
+                       response.status = 400;
+                   else if (archive)
+                       store(root + "/upload/" + app.c_str(), name.c_str(), *archive, response);
+               });
+}
+
+} // namespace torvela::server
