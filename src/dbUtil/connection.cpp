@@ -1,0 +1,150 @@
+#include "dbUtil/connection.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <exception>
+
+namespace torvela {
+namespace {
+
+constexpr int lockWaitMs = 500;
+constexpr int loggedSqlLength = 60;
+
+void bindValue(sqlite3_stmt* statement, int place, const SqlValue& value)
+{
+    if (const auto* number = std::get_if<qint64>(&value)) {
+        sqlite3_bind_int64(statement, place, *number);
+    } else if (const auto* text = std::get_if<QString>(&value)) {
+        const QByteArray bytes = text->toUtf8();
+        sqlite3_bind_text64(statement, place, bytes.constData(), bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+SqlValue readValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_column_int64(statement, column);
+    default:
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+    }
+}
+
+SqlRow readRow(sqlite3_stmt* statement)
+{
+    SqlRow row(sqlite3_column_count(statement));
+    for (int column = 0; column < std::ssize(row); ++column)
+        row[column] = readValue(statement, column);
+    return row;
+}
+
+} // namespace
+
+void Connection::Closer::operator()(sqlite3* handle) const
+{
+    sqlite3_close(handle);
+}
+
+FileState Connection::open(const QString& path)
+{
+    sqlite3* handle = nullptr;
+    int result =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    m_handle.reset(handle);
+    if (result == SQLITE_OK)
+        result = configureAndCheck();
+    if (result == SQLITE_OK)
+        return FileState::sound;
+
+    close();
+    m_openFailure = sqlite3_errstr(result);
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    return damaged ? FileState::damaged : FileState::unavailable;
+}
+
+int Connection::configureAndCheck()
+{
+    sqlite3* handle = m_handle.get();
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    for (const int feature : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
+                              SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_DQS_DML})
+        sqlite3_db_config(handle, feature, 0, nullptr);
+    sqlite3_busy_timeout(handle, lockWaitMs);
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        return SQLITE_READONLY;
+
+    std::vector<SqlRow> findings;
+    if (const int result = execute("PRAGMA integrity_check(1)", {}, findings); result != SQLITE_OK)
+        return result;
+    if (findings != std::vector<SqlRow>{{QString("ok")}})
+        return SQLITE_CORRUPT;
+
+    // With a rollback journal the file is complete whenever a backup copies it. The empty transaction finds
+    // another program's lock now, rather than at a child's first answer.
+    return sqlite3_exec(handle,
+                        "PRAGMA cell_size_check=ON; PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; ROLLBACK",
+                        nullptr, nullptr, nullptr);
+}
+
+int Connection::execute(const QString& sql, const SqlRow& values, std::vector<SqlRow>& rows)
+{
+    if (!m_handle)
+        return SQLITE_CANTOPEN;
+    sqlite3_stmt* statement = nullptr;
+    const int prepared =
+        sqlite3_prepare_v2(m_handle.get(), sql.toUtf8().constData(), -1, &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        return prepared;
+    for (int i = 0; i < std::ssize(values); ++i)
+        bindValue(statement, i + 1, values[i]);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rows.push_back(readRow(statement));
+    return sqlite3_finalize(statement);
+}
+
+std::vector<SqlRow> Connection::query(const QString& sql, const SqlRow& values)
+{
+    // After some failures SQLite has ended the transaction itself, and a further statement would land alone.
+    if (m_transactionFailed)
+        return {};
+    std::vector<SqlRow> rows;
+    if (const int result = execute(sql, values, rows); result != SQLITE_OK) {
+        logError(
+            QString("a statement failed (%1): %2").arg(sqlite3_errstr(result), sql.left(loggedSqlLength)));
+        m_transactionFailed = m_transactionDepth > 0;
+        return {};
+    }
+    return rows;
+}
+
+void Connection::change(const char* verb, const QString& sql, const SqlRow& values)
+{
+    m_printDebug(QString(verb) + " = " + sql);
+    query(sql, values);
+}
+
+Transaction::Transaction(Connection& connection)
+    : m_connection(connection), m_exceptionsAtStart(std::uncaught_exceptions())
+{
+    if (++m_connection.m_transactionDepth == 1)
+        m_connection.query("BEGIN");
+}
+
+Transaction::~Transaction()
+{
+    if (std::uncaught_exceptions() > m_exceptionsAtStart)
+        m_connection.m_transactionFailed = true;
+    if (m_connection.m_transactionDepth == 1) {
+        m_connection.query("COMMIT");
+        if (m_connection.m_transactionFailed && m_connection.m_handle)
+            sqlite3_exec(m_connection.m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_connection.m_transactionFailed = false;
+    }
+    --m_connection.m_transactionDepth;
+}
+
+} // namespace torvela

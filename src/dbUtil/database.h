@@ -1,0 +1,120 @@
+// The local database: its files, its caches, and every way from one to the other.
+//
+// A writer changes a cached record in place and hands it to `save`, or hands a new one to `add`. A write that
+// fails is logged; the cache keeps the change.
+#pragma once
+
+#include "base/config.h"
+#include "base/log.h"
+#include "dbUtil/caches.h"
+#include "dbUtil/databaseFiles.h"
+
+#include <functional>
+#include <optional>
+
+namespace torvela {
+
+/// Whose records the app works on.
+struct Selection {
+    int gakunenn = 0;          ///< 1 to 6; 0 none
+    std::optional<int> userId; ///< the slot, 1 to 3
+};
+
+struct DatabaseSetup {
+    QString documents;
+    Config::Server server; ///< goes into the built-in update configuration
+    QString appVersion;
+    DebugLog printDebug;
+    QString masterArchiveName; ///< `downloadZipFileName`
+};
+
+class Database {
+public:
+    /// Opens the files as DatabaseFiles does, and may throw StartError. `selection` must outlive it.
+    Database(DatabaseSetup setup, Selection& selection);
+
+    MasterCache mDB;
+    UserCache cDB;
+    AppCache cDB2;
+
+    const Selection& selection() const { return m_selection; }
+    const QString& appVersion() const { return m_setup.appVersion; }
+    const QDir& documents() const { return m_files.documents(); }
+    const std::vector<DamagedFile>& damagedFiles() const { return m_files.damagedFiles(); }
+
+    /// Makes the grade the current one and loads its slots and masters.
+    void enterGrade(int gakunenn);
+    /// Makes the slot the current one and loads its records.
+    void chooseUser(int slot);
+
+    // The current slot's records. While no slot is chosen they are stand-ins, whose saving changes no row.
+    UserBasic& user();
+    const UserBasic& user() const;
+    UserLocalNotification& reminder();
+
+    /// The prize's name for the current user's pet, or null.
+    const RewardMaster* prizeName(int rewardId) const;
+
+    /// Keeps the writes of one event to the current grade's file together, for as long as it lives.
+    Transaction transaction() { return Transaction(gradeDb()); }
+
+    void save(const UserBasic& record);
+    void save(const UserLocalNotification& record);
+    void save(const UserIndex& record);
+    void save(const UserTest& record);
+    void save(const UserDrill& record);
+    void save(const UserCalender& record);
+    void save(const UserMovie& record);
+    void save(const AllUserBackUp& record);
+    void save(const UpdateConfMaster& record);
+
+    // Each appends the record to its cache, under the next `id` where it has one, and inserts it.
+    UserIndex& add(const UserIndex& record);
+    UserTest& add(const UserTest& record);
+    UserDrill& add(const UserDrill& record);
+    UserCalender& add(const UserCalender& record);
+    UserMovie& add(const UserMovie& record);
+    UserPrize& add(const UserPrize& record);
+
+    // The user files (userData.cpp).
+
+    /// Adds the tables and default rows that the user files lack.
+    void createCustomTables();
+    void loadAllCustomTables();
+    /// Empties a slot of the current grade and reloads the grade's slots.
+    void deleteUserData(int slot);
+    /// Sets `activeUser` to the number of slots with a pet in the six grade files.
+    void recountActiveUsers();
+    /// Runs `replace` while the user files are closed. Then opens them, completes them, loads the app-wide
+    /// record and counts the users; the other user caches are emptied until a grade is entered.
+    void replaceUserFiles(const std::function<void()>& replace);
+    /// A testing aid: moves the current user's study days and last feeding back by one day.
+    void prevDays();
+
+    // The master file (masterData.cpp).
+
+    void createMasterTables();
+    bool hasMasterData();
+    void inserInitMasterDBsData();
+    void reCreateMasterTables();
+    void loadUpdateConf();
+    /// Swaps in the current grade's server master file, if it is there and sound.
+    void refleshMaster();
+    void removeMasterArchive();
+
+private:
+    Connection& gradeDb() { return m_files.customDb(m_selection.gakunenn); }
+    int slot() const { return m_selection.userId.value_or(0); }
+
+    void loadCustomTables();
+    void loadUserCustomTables(int slot);
+    void loadMasterTables();
+
+    DatabaseSetup m_setup;
+    Selection& m_selection;
+    DatabaseFiles m_files;
+    UserBasic m_noUser;
+    UserLocalNotification m_noReminder;
+};
+
+} // namespace torvela

@@ -1,0 +1,121 @@
+#include "dbUtil/databaseFiles.h"
+
+#include "base/config.h"
+#include "dbUtil/masterRecords.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <span>
+
+namespace torvela {
+namespace {
+
+/// Only takes rights away, so that a file which its owner has protected stays so.
+void keepToOwner(const QString& path)
+{
+    using std::filesystem::perms;
+    std::error_code ignored; // some file systems have no rights to set
+    std::filesystem::permissions(QFile(path).filesystemFileName(), perms::group_all | perms::others_all,
+                                 std::filesystem::perm_options::remove, ignored);
+}
+
+QString unusedName(const QDir& folder, const QString& wanted)
+{
+    QString name = wanted;
+    for (int number = 2; folder.exists(name); ++number)
+        name = wanted + '-' + QString::number(number);
+    return name;
+}
+
+} // namespace
+
+DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
+    : m_documents(QDir(documents).absolutePath())
+{
+    if (!m_documents.mkpath("."))
+        throw StartError("can't make the documents folder " + documents);
+    keepToOwner(m_documents.path());
+
+    m_files.push_back({masterFileName, FileKind::master, Connection(printDebug)});
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
+        m_files.push_back({gradeFileName(gakunenn), FileKind::grade, Connection(printDebug)});
+    m_files.push_back({allCustomFileName, FileKind::allCustom, Connection(printDebug)});
+
+    // Nothing is set aside until the start is sure to go on, or nobody would be told of it.
+    std::vector<File*> damaged;
+    for (File& file : m_files) {
+        const FileState state = open(file);
+        if (state == FileState::unavailable)
+            throw StartError(failureOf(file));
+        if (state == FileState::damaged)
+            damaged.push_back(&file);
+    }
+    for (File* file : damaged) {
+        clearAway(*file);
+        if (open(*file) != FileState::sound)
+            throw StartError(failureOf(*file));
+    }
+}
+
+Connection& DatabaseFiles::customDb(int gakunenn)
+{
+    return gakunenn >= 1 && gakunenn <= gradeCount ? m_files[gakunenn].db : m_noFile;
+}
+
+void DatabaseFiles::reopenMasterFile()
+{
+    reopen(m_files.front());
+}
+
+void DatabaseFiles::closeUserFiles()
+{
+    for (File& file : std::span(m_files).subspan(1))
+        file.db.close();
+}
+
+void DatabaseFiles::reopenUserFiles()
+{
+    for (File& file : std::span(m_files).subspan(1))
+        reopen(file);
+}
+
+FileState DatabaseFiles::open(File& file)
+{
+    const QString path = m_documents.filePath(file.name);
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly); // makes a missing file, and no other
+    keepToOwner(path);
+    const FileState state = file.db.open(path);
+    if (state != FileState::sound || hasOurColumns(file.db, file.kind))
+        return state;
+    file.db.close();
+    return FileState::damaged;
+}
+
+void DatabaseFiles::reopen(File& file)
+{
+    if (open(file) != FileState::sound)
+        logError(failureOf(file));
+}
+
+void DatabaseFiles::clearAway(const File& damaged)
+{
+    if (damaged.kind == FileKind::master) {
+        logError(damaged.name + " is damaged and will be rebuilt");
+        m_documents.remove(damaged.name);
+        return;
+    }
+    const QString keptAs = unusedName(m_documents, damaged.name + ".damaged");
+    if (!m_documents.rename(damaged.name, keptAs))
+        throw StartError("can't set the damaged file " + m_documents.filePath(damaged.name) + " aside");
+    m_documents.rename(damaged.name + "-journal", keptAs + "-journal");
+    logError(damaged.name + " is damaged and has been kept as " + keptAs);
+    m_damagedFiles.push_back({damaged.name, keptAs});
+}
+
+QString DatabaseFiles::failureOf(const File& file) const
+{
+    return "can't use " + m_documents.filePath(file.name) + ": " + file.db.openFailure();
+}
+
+} // namespace torvela

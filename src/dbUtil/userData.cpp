@@ -1,0 +1,164 @@
+// The part of Database that creates, loads and empties the user files.
+
+#include "base/dates.h"
+#include "dbUtil/database.h"
+#include "dbUtil/userTables.h"
+
+#include <utility>
+
+namespace torvela {
+namespace {
+
+/// A slot whose row is missing could never be saved.
+template <class Record>
+void addMissingSlots(Connection& db)
+{
+    const Table<Record> table(db);
+    const std::vector<Record> stored = table.selectAllRecord();
+    for (int slot = 1; slot <= slotCount; ++slot)
+        if (!findRecord(stored, &Record::id, slot))
+            table.insertRecord(Schema<Record>::defaultRecord(slot));
+}
+
+/// Always the three slots in their order, whatever rows the file has.
+template <class Record>
+std::array<Record, slotCount> loadSlots(Connection& db)
+{
+    const std::vector<Record> stored = Table<Record>(db).selectAllRecord();
+    std::array<Record, slotCount> records;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        const Record* record = findRecord(stored, &Record::id, slot);
+        records[slot - 1] = record ? *record : Schema<Record>::defaultRecord(slot);
+    }
+    return records;
+}
+
+template <class Record>
+void load(std::deque<Record>& list, Connection& db, int suffix = 0)
+{
+    list = Table<Record>(db, suffix).template selectAllRecord<std::deque<Record>>();
+}
+
+template <class Record>
+void initRecord(Connection& db, int slot)
+{
+    Table<Record>(db).updateRecord(Schema<Record>::defaultRecord(slot));
+}
+
+/// The markers stay, since the three slots share their ids.
+void resetMarkers(Connection& db, int slot)
+{
+    const Table<UserIndex> table(db);
+    for (UserIndex& marker : table.selectAllRecord()) {
+        if (marker.userId == slot) {
+            marker.no = 0;
+            table.updateRecord(marker);
+        }
+    }
+}
+
+void emptySlot(Connection& db, int slot)
+{
+    const Transaction whole(db);
+    initRecord<UserBasic>(db, slot);
+    initRecord<UserLocalNotification>(db, slot);
+    resetMarkers(db, slot);
+    Table<UserCalender>(db, slot).deleteTable();
+    Table<UserDrill>(db, slot).deleteTable();
+    Table<UserMovie>(db, slot).deleteTable();
+    Table<UserPrize>(db, slot).deleteTable();
+    Table<UserTest>(db, slot).deleteTable();
+}
+
+void completeAllCustomFile(Connection& db)
+{
+    const Transaction whole(db);
+    createTables(db, FileKind::allCustom);
+    if (const Table<AllUserBackUp> table(db); !table.isData())
+        table.insertRow(Schema<AllUserBackUp>::defaultRow());
+}
+
+void completeGradeFile(Connection& db)
+{
+    const Transaction whole(db);
+    createTables(db, FileKind::grade);
+    addMissingSlots<UserBasic>(db);
+    addMissingSlots<UserLocalNotification>(db);
+}
+
+QString dayBefore(const QString& text)
+{
+    const std::optional<QDate> date = parseDate(text);
+    return date ? dateText(date->addDays(-1)) : text;
+}
+
+} // namespace
+
+void Database::createCustomTables()
+{
+    completeAllCustomFile(m_files.allCustomDb());
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
+        completeGradeFile(m_files.customDb(gakunenn));
+}
+
+void Database::loadAllCustomTables()
+{
+    cDB2.allUserBackUp = Table<AllUserBackUp>(m_files.allCustomDb()).selectRecord();
+}
+
+void Database::loadCustomTables()
+{
+    cDB.userBasic = loadSlots<UserBasic>(gradeDb());
+    loadAllCustomTables();
+    cDB.userLocalNotification = loadSlots<UserLocalNotification>(gradeDb());
+    load(cDB.userIndex, gradeDb());
+}
+
+void Database::loadUserCustomTables(int slot)
+{
+    load(cDB.userPrize, gradeDb(), slot);
+    load(cDB.userCalender, gradeDb(), slot);
+    load(cDB.userDrill, gradeDb(), slot);
+    load(cDB.userMovie, gradeDb(), slot);
+    load(cDB.userTest, gradeDb(), slot);
+}
+
+void Database::deleteUserData(int slot)
+{
+    emptySlot(gradeDb(), slot);
+    recountActiveUsers();
+    loadCustomTables();
+}
+
+void Database::recountActiveUsers()
+{
+    int count = 0;
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
+        count += std::ranges::count_if(loadSlots<UserBasic>(m_files.customDb(gakunenn)), &UserBasic::hasPet);
+    if (std::exchange(cDB2.allUserBackUp.activeUser, count) != count)
+        save(cDB2.allUserBackUp);
+}
+
+void Database::replaceUserFiles(const std::function<void()>& replace)
+{
+    m_files.closeUserFiles();
+    replace();
+    m_files.reopenUserFiles();
+    cDB = {};
+    createCustomTables();
+    loadAllCustomTables();
+    recountActiveUsers();
+}
+
+void Database::prevDays()
+{
+    const Transaction whole = transaction();
+    for (UserCalender& day : cDB.userCalender) {
+        day.dateValue = dayBefore(day.dateValue);
+        save(day);
+    }
+    user().lastFeedDate = dayBefore(user().lastFeedDate);
+    save(user());
+}
+
+} // namespace torvela
