@@ -1,0 +1,81 @@
+// A sprite-part animation: every frame draws cells of a picture sheet, each placed, turned and faded.
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QTransform>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace torvela {
+
+struct AnimationPart {
+    QString name;
+    int imageNo = 0;
+};
+
+/// How one frame draws one part.
+struct PartEntry {
+    static constexpr std::uint8_t flipLeftRight = 1;
+    static constexpr std::uint8_t flipTopBottom = 2;
+
+    std::uint8_t part = 0;
+    std::uint8_t flip = 0;  ///< Mirrors the cell about its centre.
+    std::uint16_t cell = 0; ///< In the cell list of the part's picture.
+    float x = 0;            ///< Where the pivot lies in the animation.
+    float y = 0;
+    float pivotX = 0; ///< From the centre of the mirrored cell.
+    float pivotY = 0;
+    float rotation = 0; ///< Degrees, clockwise.
+    float scaleX = 1;
+    float scaleY = 1;
+    float opacity = 1;
+};
+
+/// From back to front. A part without an entry is hidden.
+using AnimationFrame = std::vector<PartEntry>;
+
+struct CellList {
+    std::vector<QRect> frames;
+};
+
+struct Animation {
+    double fps = 30;
+    std::vector<AnimationPart> parts;
+    std::vector<AnimationFrame> ssa;
+    std::vector<CellList> imageOptions; ///< One for each picture. A picture without cells is never loaded.
+
+    int imageOf(const PartEntry& entry) const { return parts[entry.part].imageNo; }
+    QRect cellOf(const PartEntry& entry) const { return imageOptions[imageOf(entry)].frames[entry.cell]; }
+};
+
+/// An animation with its picture list.
+struct AnimationRecord {
+    QString name;
+    Animation anime;
+    QStringList image;
+};
+
+/// Takes a cell, drawn with its top-left corner at the origin, to its place in the animation.
+inline QTransform cellTransform(const PartEntry& entry, QSize cell)
+{
+    return QTransform::fromTranslate(entry.x, entry.y)
+        .rotate(entry.rotation)
+        .scale(entry.scaleX, entry.scaleY)
+        .translate(-entry.pivotX, -entry.pivotY)
+        .scale(entry.flip & PartEntry::flipLeftRight ? -1 : 1, entry.flip & PartEntry::flipTopBottom ? -1 : 1)
+        .translate(-cell.width() / 2.0, -cell.height() / 2.0);
+}
+
+/// The first rule of the format that the record breaks, if any.
+std::optional<QString> formatFault(const AnimationRecord& record);
+
+/// The contents of an animation's file.
+QByteArray encodeAnimation(const AnimationRecord& record);
+
+/// Nothing unless the bytes are a whole record that keeps the format's rules.
+std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes);
+
+} // namespace torvela
