@@ -1,5 +1,6 @@
 // torvela-bake: turns art/ and content/ into the pictures, sounds and animations that the app loads.
 #include "bake/oven.h"
+#include "bake/sound/soundJobs.h"
 #include "bake/svg/imageJobs.h"
 
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@ Jobs assetJobs(const Sources& sources)
     Jobs jobs;
     const auto add = [&jobs](Jobs more) { std::ranges::move(more, std::back_inserter(jobs)); };
     add(imageJobs(sources, library));
+    add(soundJobs(sources));
     return jobs;
 }
 
