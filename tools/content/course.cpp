@@ -1,0 +1,122 @@
+#include "content/course.h"
+
+#include "content/drills.h"
+#include "content/plan.h"
+#include "content/wording.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace torvela::content {
+namespace {
+
+constexpr int longestTitle = 24;
+constexpr int arithmetic = 1;
+
+QString videoIdentifier(const Row& row, int cell)
+{
+    static const QRegularExpression form("^[A-Za-z0-9_-]{12}$");
+    if (!form.match(row.text(cell)).hasMatch())
+        row.refuse("a video's identifier is 12 characters from A-Z, a-z, 0-9, - and _");
+    return row.text(cell);
+}
+
+} // namespace
+
+CourseReader::CourseReader(const std::vector<KyokaMaster>& subjects, const KanjiDictionary& kanji)
+    : m_kanji(kanji)
+{
+    for (const KyokaMaster& subject : subjects)
+        m_subjects << subject.name;
+}
+
+TestMaster CourseReader::lesson(const Row& row, int titleNo, int grade) const
+{
+    row.expectCells(6);
+    TestMaster lesson{.kyokaId = int(m_subjects.indexOf(row.text(0))) + 1, .titleNo = titleNo};
+    if (lesson.kyokaId == 0)
+        row.refuse("the subject must be one of " + m_subjects.join(", "));
+    lesson.subTitle = fullWidthDigits(titleNo) + "回　" + row.text(0);
+    lesson.targetTime = row.number(1, 5, 15);
+    if (lesson.targetTime % 5 != 0)
+        row.refuse("a lesson takes 5, 10 or 15 minutes");
+    lesson.buttonNum = row.number(2, minButtons, maxButtons);
+    lesson.right = row.number(3, 1, lesson.buttonNum);
+    if (!row.cells[4].isEmpty())
+        lesson.movieUrl = videoIdentifier(row, 4);
+    lesson.title = readable(row, 5, longestTitle, grade, m_kanji);
+    return lesson;
+}
+
+std::vector<TestMaster> CourseReader::lessons(const Table& table, int grade) const
+{
+    std::vector<TestMaster> lessons;
+    std::array<int, subjectCount> counts{};
+    std::set<QString> titles;
+    for (const Row& row : table.rows()) {
+        TestMaster next = lesson(row, int(lessons.size()) + 1, grade);
+        if (lessons.empty() && next.kyokaId != arithmetic)
+            row.refuse("a course begins with " + m_subjects[arithmetic - 1]);
+        if (!titles.insert(next.title).second)
+            row.refuse("this title has been used before");
+        next.no = ++counts.at(next.kyokaId - 1);
+        lessons.push_back(next);
+    }
+    for (int i = 0; i < subjectCount; ++i) {
+        if (counts.at(i) == 0)
+            table.refuse("there is no lesson in " + m_subjects[i]);
+    }
+    std::ranges::stable_sort(lessons, {}, &TestMaster::kyokaId);
+    for (int id = 1; TestMaster& each : lessons)
+        each.id = id++;
+    return lessons;
+}
+
+std::vector<NamedDrill> CourseReader::drills(const Table& table, int grade) const
+{
+    const std::vector<DrillPlace> plan = drillPlan(grade);
+    const std::vector<Drill> written = parseDrills(table, grade);
+    if (written.size() != plan.size())
+        table.refuse(QString("expected %1 drills, found %2").arg(plan.size()).arg(written.size()));
+
+    const PrizeRange prizes = drillPrizes(grade);
+    std::vector<NamedDrill> drills;
+    for (const Drill& drill : written) {
+        const auto [kyokaId, seconds] = plan[drills.size()];
+        if (drill.kyokaId != kyokaId || drill.seconds != seconds)
+            drill.heading.refuse("expected a drill in " + m_subjects[kyokaId - 1] +
+                                 QString(" with %1 seconds a question").arg(seconds));
+        m_kanji.expectGrade(drill.heading, drill.title + drill.bookTitle, grade);
+
+        RewardMaster name = prizes.name(0, int(drills.size()) + 1, drill.title);
+        name.bookTitle = drill.bookTitle;
+        DrillMaster record{name.rewardId, kyokaId, drill.stage};
+        for (const DrillQuestion& question : drill.questions)
+            record.detail.push_back(
+                {.targetTime = seconds, .buttonNum = int(question.choices.size()), .right = question.right});
+        drills.push_back({record, name});
+    }
+    return drills;
+}
+
+std::vector<MovieMaster> CourseReader::movies(const Table& table, int grade)
+{
+    const QStringList subjects = m_subjects + QStringList{"理科・社会", "英語"};
+    const std::vector<int> plan = moviePlan(grade);
+    std::vector<MovieMaster> movies;
+    for (const Row& row : table.section(QString("grade %1").arg(grade)).expectRows(int(plan.size()))) {
+        row.expectCells(3);
+        const int kyokaId = plan[movies.size()];
+        if (row.text(0) != subjects[kyokaId - 1])
+            row.refuse("expected a movie in " + subjects[kyokaId - 1]);
+        const QString video = videoIdentifier(row, 1);
+        if (!m_listedVideos.insert(video).second)
+            row.refuse("this video has been listed before");
+        const int no = int(movies.size()) + 1;
+        movies.push_back({no, no, kyokaId, readable(row, 2, longestTitle, grade, m_kanji), video});
+    }
+    return movies;
+}
+
+} // namespace torvela::content

@@ -1,0 +1,77 @@
+#include "content/masterData.h"
+
+#include "content/course.h"
+#include "content/pets.h"
+#include "content/plan.h"
+#include "content/prizes.h"
+
+#include <QFile>
+
+namespace torvela::content {
+namespace {
+
+/// A pet or a grade's drills may still be unwritten. Their prizes are then left out.
+std::optional<Table> readIfWritten(const QString& path)
+{
+    return QFile::exists(path) ? std::optional(readTable(path)) : std::nullopt;
+}
+
+template <typename Record>
+std::vector<Record> numberedNames(const Section& section, int count)
+{
+    std::vector<Record> records;
+    for (const Row& row : section.expectRows(count)) {
+        row.expectCells(1);
+        records.push_back({int(records.size()) + 1, row.text(0)});
+    }
+    return records;
+}
+
+} // namespace
+
+MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
+{
+    const auto numbered = [&](const QString& kind, int number) {
+        return folder + '/' + kind + '/' + QString::number(number) + ".txt";
+    };
+    const Table names = readTable(folder + "/names.txt");
+    const Table movies = readTable(folder + "/movies.txt");
+    const Table thresholds = readTable(folder + "/prizes.txt");
+    const std::vector<Title> titles = readTitles(readTable(folder + "/titles.txt"), kanji);
+
+    MasterData data;
+    data.pets = numberedNames<CharaMaster>(names.section("pets"), petCount);
+    data.subjects = numberedNames<KyokaMaster>(names.section("subjects"), subjectCount);
+
+    CourseReader reader(data.subjects, kanji);
+    std::vector<RewardMaster> drillNames;
+    for (int grade = 1; grade <= gradeCount; ++grade) {
+        Course& course = data.courses.at(grade - 1);
+        course.grade = grade;
+        course.lessons = reader.lessons(readTable(numbered("lessons", grade)), grade);
+        course.movies = reader.movies(movies, grade);
+        if (const std::optional<Table> table = readIfWritten(numbered("drills", grade))) {
+            for (const NamedDrill& drill : reader.drills(*table, grade)) {
+                course.drills.push_back(drill.record);
+                drillNames.push_back(drill.name);
+            }
+        }
+        course.prizeConditions = prizeConditions(thresholds, titles, course);
+    }
+
+    for (const CharaMaster& pet : data.pets) {
+        if (const std::optional<Table> table = readIfWritten(numbered("pets", pet.id))) {
+            appendWords(data.words, *table, pet.id, kanji);
+            appendPrizeNames(data.prizeNames, *table, pet.id, kanji);
+        }
+        for (int no = 1; const Title& title : titles)
+            data.prizeNames.push_back(titlePrizes.name(pet.id, no++, title.names[pet.id - 1]));
+        for (RewardMaster name : drillNames) {
+            name.charaId = pet.id;
+            data.prizeNames.push_back(name);
+        }
+    }
+    return data;
+}
+
+} // namespace torvela::content
