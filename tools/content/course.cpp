@@ -68,7 +68,7 @@ std::vector<TestMaster> CourseReader::lessons(const Table& table, int grade) con
             table.refuse("there is no lesson in " + m_subjects[i]);
     }
     std::ranges::stable_sort(lessons, {}, &TestMaster::kyokaId);
-    for (int id = 1; TestMaster& each : lessons)
+    for (int id = 1; TestMaster & each : lessons)
         each.id = id++;
     return lessons;
 }

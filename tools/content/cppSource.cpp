@@ -83,15 +83,21 @@ Fields fields(const DrillMaster& r)
 
 Fields fields(const RewardConMaster& r)
 {
-    return {field(r.id), code("PrizeKind", r.prizeId), field(r.no), code("Moment", r.whenValue),
-            code("ConditionValue", r.ifValue1), code("Comparison", r.ifValue2), field(r.ifValue3),
-            field(r.ifText), field(r.hidden)};
+    return {field(r.id),
+            code("PrizeKind", r.prizeId),
+            field(r.no),
+            code("Moment", r.whenValue),
+            code("ConditionValue", r.ifValue1),
+            code("Comparison", r.ifValue2),
+            field(r.ifValue3),
+            field(r.ifText),
+            field(r.hidden)};
 }
 
 Fields fields(const RewardMaster& r)
 {
-    return {field(r.charaId), field(r.rewardId), code("PrizeKind", r.prizeId), field(r.no),
-            field(r.title), field(r.bookTitle), field(r.url)};
+    return {field(r.charaId),   field(r.rewardId), code("PrizeKind", r.prizeId), field(r.no), field(r.title),
+            field(r.bookTitle), field(r.url)};
 }
 
 /// Statements that fill `list`. A table of constants and a loop compile far faster than a list of records.
@@ -139,7 +145,8 @@ QString cppSource(const MasterData& data)
            function("RewardMaster", "prizeNames()", filling(data.prizeNames)) +
            function("TestMaster", "lessons(int gakunenn)", filling(data, &Course::lessons)) +
            function("DrillMaster", "drills(int gakunenn)", filling(data, &Course::drills)) +
-           function("RewardConMaster", "prizeConditions(int gakunenn)", filling(data, &Course::prizeConditions)) +
+           function("RewardConMaster", "prizeConditions(int gakunenn)",
+                    filling(data, &Course::prizeConditions)) +
            function("MovieMaster", "movies(int gakunenn)", filling(data, &Course::movies)) + "}\n";
 }
 

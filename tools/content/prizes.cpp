@@ -97,7 +97,8 @@ RewardConMaster countingCondition(const PrizeRange& prizes, int no, int threshol
             .whenValue = byFood ? Moment::feeding : Moment::answer,
             .ifValue1 = byFood ? ConditionValue::foodFed : ConditionValue::lessonsAnswered,
             .ifValue3 = QString::number(threshold),
-            .ifText = QString(byFood ? "餌を%1個あげた。" : "問題を%1問解いた。").arg(fullWidthDigits(threshold))};
+            .ifText =
+                QString(byFood ? "餌を%1個あげた。" : "問題を%1問解いた。").arg(fullWidthDigits(threshold))};
 }
 
 void appendCounting(std::vector<RewardConMaster>& conditions, const Section& section,
