@@ -1,0 +1,45 @@
+// The baked pictures and sounds: finds their files, and scales each picture once to the size it is drawn at.
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+
+namespace torvela {
+
+/// How a picture meets a box of another shape. It is never stretched.
+enum class Fit { contain, cover };
+
+class Assets {
+public:
+    static constexpr auto image = "images/";
+    static constexpr auto sound = "sound/";
+
+    explicit Assets(QString folder) : m_folder(std::move(folder)) {}
+
+    const QString& folder() const { return m_folder; }
+    QString file(const QString& path) const { return m_folder + '/' + path; }
+
+    /// Whether the asset is there. One that is not is logged once and listed in `missing`.
+    bool require(const QString& path);
+    const QStringList& missing() const { return m_missing; }
+
+    /// The picture, from the least dense variant that has `scale` pixels for each of its own; its
+    /// device pixel ratio is that variant's density. Null when it can't be read.
+    QImage read(const QString& path, double scale);
+
+    /// The picture at the size at which it fits, or covers, `pixels`.
+    QPixmap scaled(const QString& path, QSize pixels, Fit fit);
+
+private:
+    static constexpr int cacheKilobytes = 6 * 1024;
+
+    void reportMissing(const QString& path);
+
+    QString m_folder;
+    QStringList m_missing;
+    QCache<QString, QPixmap> m_scaled{cacheKilobytes};
+};
+
+} // namespace torvela

@@ -1,0 +1,153 @@
+#include "engine/audio.h"
+
+#include "base/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace torvela {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bytesPerFrame = 4; // 16 bits, two sides
+constexpr int bufferFrames = 2048;
+
+/// The system's own driver when none is named. Nothing about the format may change: lengths rest on it.
+bool openMixer(const char* driver)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+} // namespace
+
+void Audio::FreeChunk::operator()(Mix_Chunk* chunk) const
+{
+    Mix_FreeChunk(chunk);
+}
+
+Audio::Audio(Clock& clock, Assets& assets, bool audible) : m_clock(clock), m_assets(assets), m_audible(audible) {}
+
+Audio::~Audio()
+{
+    closeDevice();
+}
+
+Audio::Voice Audio::play(const QString& name, QObject& owner, Action ended, const Options& options)
+{
+    Mix_Chunk* chunk = load(name);
+    const int number = options.channel.value_or(freeChannel());
+    if (number > 0)
+        silence(number);
+    Channel& channel = m_channels.at(number);
+    channel.serial = ++m_lastSerial;
+    sound(number, chunk, options.loops);
+    if (m_onStart)
+        m_onStart(name);
+
+    if (options.loops < 0) {
+        channel.endless = chunk;
+    } else {
+        const Clock::Ms length = chunk ? Clock::Ms(chunk->alen) / bytesPerFrame * 1000 / sampleRate : 0;
+        channel.end = m_clock.after(*this, length * (options.loops + 1),
+                                    [&channel, owner = QPointer(&owner), ended = std::move(ended)] {
+                                        channel.serial = 0;
+                                        channel.end = {};
+                                        if (owner && ended)
+                                            ended();
+                                    });
+    }
+    return {number, channel.serial};
+}
+
+void Audio::stop(Voice voice)
+{
+    if (voice.serial != 0 && m_channels.at(voice.channel).serial == voice.serial)
+        silence(voice.channel);
+}
+
+void Audio::stopAll()
+{
+    for (int channel = 0; channel <= channelCount; ++channel)
+        silence(channel);
+}
+
+void Audio::setVolume(int channel, double volume)
+{
+    m_channels.at(channel).volume = volume;
+    if (m_open)
+        Mix_Volume(channel - 1, int(volume * MIX_MAX_VOLUME));
+}
+
+void Audio::setSuspended(bool suspended)
+{
+    m_suspended = suspended;
+    if (suspended)
+        return closeDevice();
+    for (int channel = 1; channel <= channelCount; ++channel)
+        sound(channel, m_channels.at(channel).endless, -1);
+}
+
+bool Audio::openDevice()
+{
+    if (!m_open) {
+        m_open = (m_audible && openMixer(nullptr)) || openMixer("dummy");
+        if (m_open)
+            Mix_AllocateChannels(channelCount);
+    }
+    return m_open;
+}
+
+void Audio::closeDevice()
+{
+    if (!m_open)
+        return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+}
+
+Mix_Chunk* Audio::load(const QString& name)
+{
+    const auto [entry, isNew] = m_chunks.try_emplace(name);
+    if (const QString path = Assets::sound + name; isNew && m_assets.require(path) && openDevice()) {
+        entry->second.reset(Mix_LoadWAV(m_assets.file(path).toLocal8Bit().constData()));
+        if (!entry->second)
+            logError("can't decode " + path);
+    }
+    return entry->second.get();
+}
+
+void Audio::sound(int channel, Mix_Chunk* chunk, int loops)
+{
+    if (!chunk || channel == 0 || !m_audible || m_suspended || !openDevice())
+        return;
+    setVolume(channel, m_channels.at(channel).volume);
+    Mix_PlayChannel(channel - 1, chunk, loops);
+}
+
+int Audio::freeChannel() const
+{
+    for (int channel = 1; channel <= channelCount; ++channel)
+        if (m_channels.at(channel).serial == 0)
+            return channel;
+    return 0;
+}
+
+void Audio::silence(int channel)
+{
+    Channel& state = m_channels.at(channel);
+    if (state.serial != 0 && channel > 0 && m_open && m_audible)
+        Mix_HaltChannel(channel - 1);
+    state.end.cancel();
+    state = {.volume = state.volume};
+}
+
+} // namespace torvela

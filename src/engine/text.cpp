@@ -1,0 +1,135 @@
+#include "engine/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace torvela {
+namespace {
+
+// Text is set at one size and scaled, so that it can take any size and measures the same on every screen.
+constexpr int layoutSize = 32;
+constexpr double lineHeight = 1.25 * layoutSize;
+
+// The type has no cross, and its ring is too thin to stand beside one.
+constexpr QStringView cross = u"✕";
+constexpr QStringView ring = u"◯";
+
+} // namespace
+
+QFont screenFont(int size, bool bold)
+{
+    QFont font("MotoyaLMaru");
+    font.setPixelSize(size);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+double textWidth(const QString& text, double size)
+{
+    return QFontMetricsF(screenFont(layoutSize)).horizontalAdvance(text) * size / layoutSize;
+}
+
+Text::Text(Node& parent, const Box& box, QString text, const TextStyle& style)
+    : Node(parent, box), m_text(std::move(text)), m_style(style)
+{
+}
+
+void Text::setText(const QString& text)
+{
+    m_text = text;
+    m_layout.reset();
+    update();
+}
+
+void Text::setColor(const QColor& color)
+{
+    m_style.color = color;
+    update();
+}
+
+double Text::fittedSize()
+{
+    layOut();
+    return m_scale * layoutSize;
+}
+
+QSizeF Text::extent()
+{
+    layOut();
+    return m_layoutExtent * m_scale;
+}
+
+std::optional<QString> Text::shownText() const
+{
+    return m_text.isEmpty() ? std::nullopt : std::optional(m_text);
+}
+
+void Text::layOut()
+{
+    if (m_layout)
+        return;
+    m_layout.emplace(QString(m_text).replace('\n', QChar::LineSeparator), screenFont(layoutSize, m_style.bold));
+    m_layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(m_style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    m_layout->setTextOption(option);
+
+    constexpr double smallest = 4.0 / layoutSize;
+    for (m_scale = m_style.size / layoutSize;; m_scale *= 0.95) {
+        breakLines(box().w / m_scale + 0.5);
+        if (!m_style.wrap || m_layoutExtent.height() * m_scale <= box().h || m_scale < smallest)
+            break;
+    }
+    if (!m_layoutExtent.isEmpty())
+        m_scale = std::min({m_scale, box().w / m_layoutExtent.width(), box().h / m_layoutExtent.height()});
+}
+
+void Text::breakLines(double width)
+{
+    double widest = 0;
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    m_layoutExtent = {widest, (m_layout->lineCount() - 1) * lineHeight + layoutSize};
+}
+
+void Text::draw(QPainter& painter)
+{
+    if (m_text == cross || m_text == ring)
+        return drawMark(painter);
+    layOut();
+    const double share = m_style.align == Qt::AlignLeft ? 0 : m_style.align == Qt::AlignRight ? 1 : 0.5;
+    painter.translate(box().x + share * box().w, box().centre().y() - extent().height() / 2);
+    painter.scale(m_scale, m_scale);
+    painter.setPen(m_style.color);
+    constexpr double baseline = 0.86 * layoutSize;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        line.draw(&painter, {-share * line.naturalTextWidth(), i * lineHeight + baseline - line.ascent()});
+    }
+}
+
+void Text::drawMark(QPainter& painter)
+{
+    const double size = std::min({m_style.size, box().w, box().h});
+    painter.setPen(QPen(m_style.color, size * (m_text == ring ? 0.11 : 0.14), Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    if (m_text == ring)
+        return painter.drawEllipse(box().sized(size * 0.8, size * 0.8).rect());
+    // One path, so that a translucent cross is no darker where its strokes meet.
+    const QRectF square = box().sized(size * 0.56, size * 0.56).rect();
+    QPainterPath strokes(square.topLeft());
+    strokes.lineTo(square.bottomRight());
+    strokes.moveTo(square.topRight());
+    strokes.lineTo(square.bottomLeft());
+    painter.drawPath(strokes);
+}
+
+} // namespace torvela

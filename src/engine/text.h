@@ -1,0 +1,56 @@
+// Plain text in a box. It shrinks where it would not fit, and may wrap by the Japanese line-breaking rules.
+#pragma once
+
+#include "engine/node.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextLayout>
+
+namespace torvela {
+
+struct TextStyle {
+    double size = 20; ///< at most
+    QColor color = Qt::black;
+    Qt::AlignmentFlag align = Qt::AlignHCenter;
+    bool wrap = false;
+    bool bold = false;
+};
+
+/// The type of the screens, at a whole size.
+QFont screenFont(int size, bool bold = false);
+
+/// The width of one line at a size.
+double textWidth(const QString& text, double size);
+
+class Text : public Node {
+public:
+    Text(Node& parent, const Box& box, QString text, const TextStyle& style);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+
+    /// The size that the text has shrunk to, and the room it takes at that size.
+    double fittedSize();
+    QSizeF extent();
+
+    std::optional<QString> shownText() const override;
+    QRectF boundingRect() const override { return box().inset(-2).rect(); }
+
+protected:
+    void draw(QPainter& painter) override;
+
+private:
+    void layOut();
+    void breakLines(double width);
+    void drawMark(QPainter& painter);
+
+    QString m_text;
+    TextStyle m_style;
+    std::optional<QTextLayout> m_layout; ///< made when first needed: most of a long list is never seen
+    QSizeF m_layoutExtent;
+    double m_scale = 1;
+};
+
+} // namespace torvela

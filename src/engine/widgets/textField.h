@@ -1,0 +1,35 @@
+// A single-line text field that takes Japanese through the system's input method.
+#pragma once
+
+#include "engine/shape.h"
+
+class QGraphicsProxyWidget;
+class QLineEdit;
+
+namespace torvela {
+
+class TextField : public Shape {
+public:
+    TextField(Node& parent, const Box& box, const QString& text);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    /// Editing begins with a touch, and ends with the return key or when the keyboard focus is dropped.
+    void onEditing(Action began, Action ended);
+
+    void touch(const Touch& touch) override;
+    std::optional<QString> shownText() const override;
+
+private:
+    friend class Stage;
+    void beginEditing();
+    void endEditing();
+
+    QLineEdit* m_edit;
+    QGraphicsProxyWidget* m_proxy;
+    Action m_began;
+    Action m_ended;
+};
+
+} // namespace torvela
