@@ -1,0 +1,155 @@
+#include "engine/window.h"
+
+#include "engine/widgets/textField.h"
+
+#include <QMouseEvent>
+
+#include <csignal>
+#include <sys/eventfd.h>
+
+namespace torvela {
+namespace {
+
+/// A descriptor that becomes readable at SIGTERM or SIGINT.
+int endSignals()
+{
+    static const int descriptor = eventfd(0, EFD_CLOEXEC);
+    for (const int number : {SIGTERM, SIGINT})
+        std::signal(number, [](int) { eventfd_write(descriptor, 1); }); // NOLINT(bugprone-signal-handler)
+    return descriptor;
+}
+
+} // namespace
+
+Window::Window(Engine& engine)
+    : QGraphicsView(&engine.stage.graphics()), m_engine(engine), m_signals(endSignals(), QSocketNotifier::Read)
+{
+    setFrameShape(NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(Qt::black);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSizeF content = engine.stage.screen().rect().size();
+    setMinimumSize((content / 2).toSize());
+    resize((content * engine.stage.density()).toSize());
+
+    connect(&m_signals, &QSocketNotifier::activated, this, [this] {
+        m_signals.setEnabled(false);
+        close();
+    });
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    const Box content = m_engine.stage.screen();
+    const double scale = std::min(width() / content.w, height() / content.h);
+    setTransform(QTransform::fromScale(scale, scale));
+    QGraphicsView::resizeEvent(event);
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    // Here, since the window may also have been moved to a screen of another density.
+    m_engine.stage.setDensity(transform().m11() * devicePixelRatioF());
+    QGraphicsView::paintEvent(event);
+}
+
+/// Covers what slides in from beyond the content, in a window of another shape.
+void Window::drawForeground(QPainter* painter, const QRectF& exposed)
+{
+    QPainterPath margins;
+    margins.addRect(exposed.united(sceneRect()));
+    margins.addRect(sceneRect());
+    if (!sceneRect().adjusted(-2, -2, 2, 2).contains(exposed))
+        painter->fillPath(margins, Qt::black);
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        m_engine.setInBackground(isMinimized());
+    QGraphicsView::changeEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    m_engine.setInBackground(true);
+    m_engine.lifeCycle.exit();
+    event->accept();
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_selectingText = isInEditedField(*event);
+    if (m_selectingText)
+        QGraphicsView::mousePressEvent(event);
+    else
+        m_engine.stage.press(contentPoint(*event));
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isInEditedField(*event))
+        QGraphicsView::mouseDoubleClickEvent(event);
+    else
+        mousePressEvent(event);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_selectingText)
+        QGraphicsView::mouseMoveEvent(event);
+    else
+        m_engine.stage.move(contentPoint(*event));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_selectingText = false;
+    QGraphicsView::mouseReleaseEvent(event);
+    m_engine.stage.release(contentPoint(*event));
+}
+
+void Window::wheelEvent(QWheelEvent* event)
+{
+    constexpr double unitsPerEighthDegree = 0.5;
+    if (const int turn = event->angleDelta().y(); turn != 0)
+        m_engine.stage.wheel(contentPoint(*event), -turn * unitsPerEighthDegree);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        m_backKeyDown = true;
+    else if (event->key() == Qt::Key_F11)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    else if (m_engine.stage.keyboardFocus())
+        QGraphicsView::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event)
+{
+    // An Escape whose press went to the input method only cancelled a conversion.
+    if (event->key() != Qt::Key_Escape || event->isAutoRepeat() || !std::exchange(m_backKeyDown, false))
+        return QGraphicsView::keyReleaseEvent(event);
+    if (!m_engine.backKey() && m_engine.system.isAndroid())
+        showMinimized();
+}
+
+QPointF Window::contentPoint(const QSinglePointEvent& event) const
+{
+    return viewportTransform().inverted().map(event.position());
+}
+
+bool Window::isInEditedField(const QMouseEvent& event)
+{
+    const TextField* field = m_engine.stage.keyboardFocus();
+    return field && m_engine.stage.hitTest(contentPoint(event)) == field;
+}
+
+} // namespace torvela
