@@ -1,0 +1,47 @@
+// The platform layer as one object. It knows nothing of the app that runs on it.
+#pragma once
+
+#include "base/platform.h"
+#include "engine/audio.h"
+#include "engine/chance.h"
+#include "engine/dialogs.h"
+#include "engine/host.h"
+#include "engine/lifeCycle.h"
+#include "engine/notifications.h"
+#include "engine/sceneManager.h"
+
+namespace torvela {
+
+struct EngineOptions {
+    SystemInfo system;
+    ScreenMetrics screen;
+    QString assets;    ///< the folder of the baked assets
+    QString documents; ///< the folder of the app's own files
+    QString caFile;    ///< one more trusted certificate
+    /// With this the engine runs on a virtual clock, and silently.
+    std::optional<QDateTime> virtualStart;
+};
+
+struct Engine {
+    Engine(const EngineOptions& options, Host& theHost);
+
+    /// In the background the app is suspended: its timers stand still and it makes no sound.
+    void setInBackground(bool inBackground);
+    /// The release of the back key; false when it is left to the system.
+    bool backKey();
+
+    const SystemInfo system;
+    const QString documents;
+    Host& host;
+    Clock clock;
+    Chance chance{clock};
+    Assets assets;
+    Audio audio;
+    LifeCycle lifeCycle;
+    Notifications notifications{clock, documents};
+    Stage stage;
+    SceneManager scenes{stage};
+    Dialogs dialogs{stage};
+};
+
+} // namespace torvela
