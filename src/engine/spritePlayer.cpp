@@ -1,0 +1,141 @@
+#include "engine/spritePlayer.h"
+
+#include "engine/stage.h"
+
+#include <QPainter>
+
+namespace torvela {
+
+void PlayerSet::add(const AnimationRecord& record)
+{
+    m_pictures[&record.anime] = record.image;
+    for (int picture = 0; picture < record.image.size(); ++picture) {
+        const std::vector<QRect>& cells = record.anime.imageOptions[picture].frames;
+        if (!cells.empty() && m_assets.require(record.image[picture]))
+            for (const QRect& cell : cells)
+                m_cells.try_emplace(keyOf(record.image[picture], cell));
+    }
+    m_cutForDensity = 0;
+}
+
+QPixmap PlayerSet::cell(const Animation& anime, const PartEntry& entry, double density)
+{
+    if (density != m_cutForDensity) {
+        m_cutForDensity = density;
+        cut();
+    }
+    const auto found = m_cells.find(keyOf(m_pictures[&anime].value(anime.imageOf(entry)), anime.cellOf(entry)));
+    return found == m_cells.end() ? QPixmap() : found->second;
+}
+
+PlayerSet::CellKey PlayerSet::keyOf(const QString& picture, const QRect& cell)
+{
+    return {picture, cell.x(), cell.y(), cell.width(), cell.height()};
+}
+
+void PlayerSet::cut()
+{
+    const double scale = m_scale * m_cutForDensity;
+    QString sheetName;
+    QImage sheet;
+    for (auto& [key, pixmap] : m_cells) {
+        const auto& [picture, x, y, width, height] = key;
+        if (picture != sheetName) {
+            sheetName = picture;
+            sheet = m_assets.read(picture, scale);
+        }
+        if (sheet.isNull())
+            continue;
+        const int k = int(sheet.devicePixelRatio());
+        const QSize size = (QSize(width, height) * scale).expandedTo({1, 1});
+        pixmap = QPixmap::fromImage(sheet.copy(x * k, y * k, width * k, height * k)
+                                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+AnimationObject::AnimationObject(Node& parent, QPointF origin, std::shared_ptr<PlayerSet> set)
+    : Node(parent), m_set(std::move(set))
+{
+    setPos(origin);
+    setScale(m_set->scale());
+}
+
+void AnimationObject::setAnimation(const Animation& anime)
+{
+    m_anime = &anime;
+    m_position = 0;
+    m_completedLoops = 0;
+    layOut();
+}
+
+void AnimationObject::play()
+{
+    m_playing = true;
+    wake();
+}
+
+void AnimationObject::setFrame(int frame)
+{
+    m_position = frame;
+    wake();
+}
+
+void AnimationObject::draw(QPainter& painter)
+{
+    if (!m_shown)
+        return;
+    const QTransform placed = painter.worldTransform();
+    const double opacity = painter.opacity();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing, false); // a cell's rim is transparent
+    for (const PartEntry& entry : *m_shown) {
+        const QSize size = m_anime->cellOf(entry).size();
+        const QPixmap cell = m_set->cell(*m_anime, entry, stage().density());
+        painter.setWorldTransform(cellTransform(entry, size) * placed);
+        painter.setOpacity(opacity * entry.opacity);
+        painter.drawPixmap(QRectF({}, size), cell, cell.rect());
+    }
+}
+
+void AnimationObject::wake()
+{
+    if (!m_ticks.isPending())
+        m_ticks = stage().clock().everyTick(*this, [this] { tick(); });
+}
+
+void AnimationObject::tick()
+{
+    if (m_playing && frameCount() > 0 && (m_loop == 0 || m_completedLoops < m_loop))
+        advanceFrame();
+    layOut();
+    if (!m_playing)
+        m_ticks.cancel();
+}
+
+void AnimationObject::advanceFrame()
+{
+    m_position += m_anime->fps / Clock::ticksPerSecond;
+    if (frame() < frameCount())
+        return;
+    m_completedLoops += frame() / frameCount();
+    m_playing = m_loop == 0 || m_completedLoops < m_loop;
+    m_position = m_playing ? frame() % frameCount() : frameCount() - 1;
+}
+
+void AnimationObject::layOut()
+{
+    const AnimationFrame* next = frameCount() > 0 ? &m_anime->ssa[frame() % frameCount()] : nullptr;
+    if (next == m_shown)
+        return;
+    prepareGeometryChange();
+    m_shown = next;
+    m_bounds = {};
+    if (!m_shown)
+        return;
+    for (const PartEntry& entry : *m_shown) {
+        const QSize size = m_anime->cellOf(entry).size();
+        m_bounds |= cellTransform(entry, size).mapRect(QRectF({}, size));
+    }
+}
+
+} // namespace torvela
