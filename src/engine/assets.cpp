@@ -43,7 +43,8 @@ QPixmap Assets::scaled(const QString& path, QSize pixels, Fit fit)
     const QSize own = QImageReader(file(path), "png").size();
     if (own.isEmpty() || pixels.isEmpty())
         return {};
-    const QSize size = own.scaled(pixels, fit == Fit::cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSize size =
+        own.scaled(pixels, fit == Fit::cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     QImage picture = read(path, double(size.width()) / own.width());
     if (picture.isNull())
         return {};

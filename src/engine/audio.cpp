@@ -33,7 +33,10 @@ void Audio::FreeChunk::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
-Audio::Audio(Clock& clock, Assets& assets, bool audible) : m_clock(clock), m_assets(assets), m_audible(audible) {}
+Audio::Audio(Clock& clock, Assets& assets, bool audible)
+    : m_clock(clock), m_assets(assets), m_audible(audible)
+{
+}
 
 Audio::~Audio()
 {

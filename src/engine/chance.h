@@ -12,7 +12,10 @@ class Chance {
 public:
     explicit Chance(const Clock& clock) : m_clock(clock) { seedFromClock(); }
 
-    void seedFromClock() { m_generator.seed(std::mt19937::result_type(m_clock.localTime().toSecsSinceEpoch())); }
+    void seedFromClock()
+    {
+        m_generator.seed(std::mt19937::result_type(m_clock.localTime().toSecsSinceEpoch()));
+    }
 
     /// A whole number from `least` to `most`, each as likely.
     int draw(int least, int most) { return std::uniform_int_distribution(least, most)(m_generator); }

@@ -26,7 +26,8 @@ void Desktop::keepScreenAwake(bool awake)
     if (awake == m_inhibition.has_value())
         return;
     if (awake) {
-        m_inhibition = callScreenSaver("Inhibit", {QCoreApplication::applicationName(), "A timer is running"});
+        m_inhibition =
+            callScreenSaver("Inhibit", {QCoreApplication::applicationName(), "A timer is running"});
         return;
     }
     m_inhibition->waitForFinished();

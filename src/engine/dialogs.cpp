@@ -26,7 +26,8 @@ protected:
         painter.rotate(double(stage().clock().now() / msPerSpoke % spokes) * 360 / spokes);
         for (int spoke = 1; spoke <= spokes; ++spoke) {
             painter.rotate(360.0 / spokes);
-            painter.setPen(QPen(QColor(255, 255, 255, 255 * spoke / spokes), 3.5, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(
+                QPen(QColor(255, 255, 255, 255 * spoke / spokes), 3.5, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(QLineF(0, -10, 0, -18));
         }
     }
@@ -68,13 +69,16 @@ void Dialogs::buildBox()
     m_box->add<Shape>(m_stage.screen(), Plate{QColor(0, 0, 0, 110)}).swallowTouches();
 
     const Box mostForMessage = m_stage.safeArea().sized(width - 2 * margin, m_stage.safeArea().h - 150);
-    auto& message = m_box->add<Text>(mostForMessage, alert.message, TextStyle{17, ink, Qt::AlignHCenter, true});
+    auto& message =
+        m_box->add<Text>(mostForMessage, alert.message, TextStyle{17, ink, Qt::AlignHCenter, true});
     const double messageHeight = alert.message.isEmpty() ? 0 : message.extent().height() + margin;
 
-    const Box panel = m_stage.safeArea().sized(width, titleHeight + messageHeight + buttonHeight + 3 * margin);
+    const Box panel =
+        m_stage.safeArea().sized(width, titleHeight + messageHeight + buttonHeight + 3 * margin);
     m_box->add<Shape>(panel, Plate{Qt::white, margin}).stackBefore(&message);
     Box inside = panel.inset(margin);
-    m_box->add<Text>(inside.cutTop(titleHeight), alert.title, TextStyle{.size = 20, .color = ink, .bold = true});
+    m_box->add<Text>(inside.cutTop(titleHeight), alert.title,
+                     TextStyle{.size = 20, .color = ink, .bold = true});
     const Box buttons = inside.cutBottom(buttonHeight);
     message.setPos(inside.centre());
 

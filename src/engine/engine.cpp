@@ -2,9 +2,10 @@
 
 namespace torvela {
 
-Engine::Engine(const EngineOptions& options, Host& theHost)
-    : system(options.system), documents(options.documents), host(theHost), clock(options.virtualStart),
-      assets(options.assets), audio(clock, assets, !options.virtualStart), stage(clock, assets, options.screen)
+Engine::Engine(const EngineOptions& options, QString trusted, Host& theHost)
+    : system(options.system), documents(options.documents), caFile(std::move(trusted)), host(theHost),
+      clock(options.virtualStart), assets(options.assets), audio(clock, assets, !options.virtualStart),
+      stage(clock, assets, options.screen)
 {
 }
 

@@ -6,9 +6,11 @@
 #include "engine/chance.h"
 #include "engine/dialogs.h"
 #include "engine/host.h"
+#include "engine/http.h"
 #include "engine/lifeCycle.h"
 #include "engine/notifications.h"
 #include "engine/sceneManager.h"
+#include "engine/zip.h"
 
 namespace torvela {
 
@@ -17,21 +19,24 @@ struct EngineOptions {
     ScreenMetrics screen;
     QString assets;    ///< the folder of the baked assets
     QString documents; ///< the folder of the app's own files
-    QString caFile;    ///< one more trusted certificate
     /// With this the engine runs on a virtual clock, and silently.
     std::optional<QDateTime> virtualStart;
 };
 
 struct Engine {
-    Engine(const EngineOptions& options, Host& theHost);
+    /// `trusted`, unless empty, is a file of certificates to trust beside the system's.
+    Engine(const EngineOptions& options, QString trusted, Host& theHost);
 
     /// In the background the app is suspended: its timers stand still and it makes no sound.
     void setInBackground(bool inBackground);
     /// The release of the back key; false when it is left to the system.
     bool backKey();
+    /// Whether a real request or archive job is under way.
+    bool isWorking() const { return http.busy() || zip.busy(); }
 
     const SystemInfo system;
     const QString documents;
+    const QString caFile;
     Host& host;
     Clock clock;
     Chance chance{clock};
@@ -39,6 +44,8 @@ struct Engine {
     Audio audio;
     LifeCycle lifeCycle;
     Notifications notifications{clock, documents};
+    Http http{caFile};
+    Zip zip;
     Stage stage;
     SceneManager scenes{stage};
     Dialogs dialogs{stage};

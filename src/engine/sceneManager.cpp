@@ -34,7 +34,8 @@ SceneManager::SceneManager(Stage& stage) : m_stage(stage) {}
 void SceneManager::gotoScene(Maker make, Effect effect)
 {
     m_askedFor.cancel();
-    m_askedFor = m_stage.clock().after(*this, 0, [this, make = std::move(make), effect] { change(make, effect); });
+    m_askedFor =
+        m_stage.clock().after(*this, 0, [this, make = std::move(make), effect] { change(make, effect); });
 }
 
 void SceneManager::showOverlay(Maker make, Effect effect)
@@ -98,7 +99,8 @@ View& SceneManager::enter(const Maker& make)
 
 void SceneManager::play(Effect effect, View* leaving, View* entering)
 {
-    const QPointF way(direction(effect.kind).x() * m_stage.screen().w, direction(effect.kind).y() * m_stage.screen().h);
+    const QPointF way(direction(effect.kind).x() * m_stage.screen().w,
+                      direction(effect.kind).y() * m_stage.screen().h);
     const auto step = [=](double progress) {
         const double t = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
         if (entering)

@@ -24,7 +24,8 @@ QPixmap PlayerSet::cell(const Animation& anime, const PartEntry& entry, double d
         m_cutForDensity = density;
         cut();
     }
-    const auto found = m_cells.find(keyOf(m_pictures[&anime].value(anime.imageOf(entry)), anime.cellOf(entry)));
+    const auto found =
+        m_cells.find(keyOf(m_pictures[&anime].value(anime.imageOf(entry)), anime.cellOf(entry)));
     return found == m_cells.end() ? QPixmap() : found->second;
 }
 

@@ -71,7 +71,8 @@ void Text::layOut()
 {
     if (m_layout)
         return;
-    m_layout.emplace(QString(m_text).replace('\n', QChar::LineSeparator), screenFont(layoutSize, m_style.bold));
+    m_layout.emplace(QString(m_text).replace('\n', QChar::LineSeparator),
+                     screenFont(layoutSize, m_style.bold));
     m_layout->setCacheEnabled(true);
     QTextOption option;
     option.setUseDesignMetrics(true);

@@ -2,8 +2,6 @@
 
 #include "engine/widgets/textField.h"
 
-#include <QMouseEvent>
-
 #include <csignal>
 #include <sys/eventfd.h>
 
@@ -22,7 +20,8 @@ int endSignals()
 } // namespace
 
 Window::Window(Engine& engine)
-    : QGraphicsView(&engine.stage.graphics()), m_engine(engine), m_signals(endSignals(), QSocketNotifier::Read)
+    : QGraphicsView(&engine.stage.graphics()), m_engine(engine),
+      m_signals(endSignals(), QSocketNotifier::Read)
 {
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,7 +41,7 @@ Window::Window(Engine& engine)
 
 void Window::resizeEvent(QResizeEvent* event)
 {
-    const Box content = m_engine.stage.screen();
+    const auto content = m_engine.stage.screen();
     const double scale = std::min(width() / content.w, height() / content.h);
     setTransform(QTransform::fromScale(scale, scale));
     QGraphicsView::resizeEvent(event);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QSocketNotifier>
 
 namespace torvela {

@@ -22,7 +22,8 @@ PickerWheel::PickerWheel(Node& parent, const Box& box, const QStringList& labels
     m_view->setContentHeight(double(labels.size() + visibleRows - 1) * m_rowHeight);
     for (int row = 0; row < labels.size(); ++row) {
         const Box place{0, (row + middleRow) * m_rowHeight, box.w, m_rowHeight};
-        auto& label = m_view->content().add<Text>(place, labels[row], TextStyle{m_rowHeight * 0.7, {60, 60, 60}});
+        auto& label =
+            m_view->content().add<Text>(place, labels[row], TextStyle{m_rowHeight * 0.7, {60, 60, 60}});
         label.setObjectName("@row:" + labels[row]);
         label.onTap([this, row] { m_view->scrollTo(row * m_rowHeight, 150); });
     }

@@ -9,7 +9,7 @@
 namespace torvela {
 namespace {
 
-constexpr int flickMs = 100;  // how much of a drag's end gives the speed
+constexpr int flickMs = 100; // how much of a drag's end gives the speed
 constexpr int glideMs = 900;
 constexpr int settleMs = 200;
 constexpr double overpull = 0.35; // how far the content follows the finger beyond its ends
