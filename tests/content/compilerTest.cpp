@@ -1,0 +1,112 @@
+#include "content/cppSource.h"
+#include "support/printers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace torvela::content {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Table, TrimsOnlyAsciiBlanksAndCountsEveryLine)
+{
+    const Table table = parseTable("# note\r\n\r\n[a | b]\r\n 　あ　 |\t| #1 \r\n", "t.txt");
+    ASSERT_EQ(table.sections.size(), 1U);
+    EXPECT_THAT(table.sections[0].heading.cells, ElementsAre("a", "b"));
+    const Row row = table.rows().at(0);
+    EXPECT_THAT(row.cells, ElementsAre("　あ　", "", "#1"));
+    EXPECT_THAT([&] { row.text(1); }, ThrowsMessage<Refusal>(HasSubstr("t.txt:4: ")));
+}
+
+TEST(Kanji, KnowsGradesAndReadings)
+{
+    const KanjiDictionary kanji;
+    EXPECT_EQ(kanji.beyondGrade("人々の算数と億、猫、𠮷", 2), "億猫𠮷");
+    ASSERT_NE(kanji.find(u'生'), nullptr);
+    EXPECT_THAT(kanji.find(u'生')->readings, testing::IsSupersetOf({"せい", "い.きる"}));
+}
+
+/// The real content, with the first match of `pattern` in one file replaced.
+struct Slip {
+    const char* file;
+    const char* pattern;
+    const char* replacement;
+    const char* reason;
+    /// False when the refusal names a heading or the whole file instead.
+    bool namesItsRow = true;
+};
+
+constexpr auto slips = std::to_array<Slip>({
+    {"lessons/1.txt", "^国語.*", "国語 | 10 | 2 | 3 | | あ", "from 1 to 2"},
+    {"lessons/1.txt", "^国語.*", "国語 | 10 | 5 | 1 | | あ", "from 2 to 4"},
+    {"lessons/1.txt", "^国語.*", "国語 | 7 | 2 | 1 | | あ", "5, 10 or 15"},
+    {"lessons/1.txt", "^国語.*", "国語 | 10 | 2 | 1 | あ", "expected 6 cells"},
+    {"lessons/1.txt", "^国語.*", "国語 | 10 | 2 | 1 | https://a.jp | あ", "identifier"},
+    {"lessons/1.txt", "^国語.*", "国語 | 10 | 2 | 1 | | 山と海", "grade 1: 海"},
+    {"lessons/2.txt", "^国語", "音楽", "the subject must be"},
+    {"lessons/3.txt", "^算数", "理科", "begins with 算数"},
+    {"lessons/4.txt", "^国語.*\n", "\\0\\0", "used before", false},
+    {"lessons/5.txt", "^国語(?s).*", "", "no lesson in 国語", false},
+    {"movies.txt", "^算数", "国語", "expected a movie in 算数"},
+    {"movies.txt", "topics-2-001", "topics-1-001", "listed before"},
+    {"drills/1.txt", "^\\[算数 \\| 60", "[算数 | 30", "60 seconds"},
+    {"drills/2.txt", "^\\[国語(?s).*", "", "expected 11 drills", false},
+    {"prizes.txt", "\\| 205$", "| 300", "cannot be reached in grade 1"},
+    {"prizes.txt", "\\| 340$", "| 401", "400 at most"},
+    {"prizes.txt", "^ 71", "63", "must rise"},
+    {"prizes.txt", "^3 ", "4 ", "from 1 to 3"},
+    {"prizes.txt", "\\| 295$", "", "expected 5 numbers", false},
+    {"titles.txt", "^\\[movies watched \\| 20", "[movies watched | 150", "cannot be reached"},
+    {"titles.txt", "^\\[drills done \\| 10", "[drills done | 12", "11 at most"},
+    {"titles.txt", "^\\[streaks", "[steaks", "can be counted"},
+    {"titles.txt", "7/7", "2/30", "month/day"},
+    {"titles.txt", "^ぼうけんの　いっぽ \\|", "", "expected 6 cells"},
+    {"titles.txt", "^ぼうけんの　いっぽ", "一ぽ", "in kana"},
+    {"pets/2.txt", "^99 .*", "99 | userName、ごはん", "cannot hold"},
+    {"pets/2.txt", "^99 ", "6 ", "the level must be"},
+    {"pets/2.txt", "^99 .*", "", "lines of level 99", false},
+    {"pets/3.txt", "^\\[rooms\\]\n.*", "[rooms]", "expected 5 rows"},
+});
+
+TEST(Compiler, RefusesASlipByItsFileAndRow)
+{
+    const KanjiDictionary kanji;
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(slip.reason);
+        const QTemporaryDir folder;
+        std::filesystem::copy(TORVELA_SOURCE_DIR "/content", folder.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+        QFile file(folder.filePath(slip.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QString text = file.readAll();
+        const auto match = QRegularExpression(slip.pattern, QRegularExpression::MultilineOption).match(text);
+        ASSERT_TRUE(match.hasMatch());
+        const auto line = text.first(match.capturedStart()).count('\n') + 1;
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QString(slip.replacement).replace("\\0", match.captured()));
+        file.resize(0);
+        file.write(text.toUtf8());
+        file.close();
+
+        const std::string place = slip.file + (slip.namesItsRow ? ':' + std::to_string(line) + ": " : ":");
+        EXPECT_THAT([&] { readMasterData(folder.path(), kanji); },
+                    ThrowsMessage<Refusal>(AllOf(HasSubstr(place), HasSubstr(slip.reason))));
+    }
+}
+
+TEST(Compiler, KeepsAnyTextInsideItsLiteral)
+{
+    const MasterData data{.pets = {{1, "\"あ\"\\1"}}};
+    EXPECT_THAT(cppSource(data).toStdString(), HasSubstr(R"({1, "\042あ\042\1341"})"));
+}
+
+} // namespace
+} // namespace torvela::content
