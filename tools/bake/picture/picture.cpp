@@ -53,6 +53,14 @@ private:
 
 } // namespace
 
+QString svgDocument(const QRect& view, const QString& markup)
+{
+    return QString::asprintf(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">)",
+               view.width(), view.height(), view.x(), view.y(), view.width(), view.height()) +
+           markup + "</svg>";
+}
+
 QImage renderSvg(const QString& svg, double density)
 {
     return Document(svg.toUtf8()).render(density);

@@ -7,6 +7,15 @@
 
 namespace torvela::bake {
 
+struct Picture {
+    QString source;
+    QString name; ///< Below images/, without ".png".
+    QString svg;
+};
+
+/// A document that shows the markup within `view`, at one pixel a unit.
+QString svgDocument(const QRect& view, const QString& markup);
+
 /// The document at `density` times its width and height.
 QImage renderSvg(const QString& svg, double density = 1);
 

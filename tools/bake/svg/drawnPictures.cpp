@@ -1,19 +1,18 @@
-#include "bake/svg/imageJobs.h"
+#include "bake/svg/drawnPictures.h"
 
-#include "bake/picture/picture.h"
 #include "bake/svg/variants.h"
 
 namespace torvela::bake {
 
-Jobs imageJobs(const Sources& sources, Library& library)
+std::vector<Picture> drawnPictures(const Sources& sources, Library& library)
 {
-    Jobs jobs;
+    std::vector<Picture> pictures;
     for (const QString& source : sources.list("art/images", "*.svg")) {
         const QString folder = source.section('/', 2, -2, QString::SectionIncludeTrailingSep);
         for (const auto& [name, svg] : variantsOf(source, sources.read(source)))
-            jobs.push_back(pictureJob(source, folder + name, library.resolve(source, svg)));
+            pictures.push_back({source, folder + name, library.resolve(source, svg)});
     }
-    return jobs;
+    return pictures;
 }
 
 } // namespace torvela::bake
