@@ -1,0 +1,27 @@
+// The child's and the pet's names: how wide they may be, how they are shown, and giving them.
+#pragma once
+
+#include "dbUtil/database.h"
+
+namespace torvela {
+
+inline constexpr int petNameLimit = 8;
+inline constexpr int childNameLimit = 6;
+
+/// A text's width in full-width characters, measured on its UTF-8 bytes.
+double returnTextLength(const QString& text);
+
+/// What the child is told when the name is empty or wider than the limit; nothing when it passes.
+std::optional<QString> nameFault(const QString& name, int limit);
+
+QString honorificText(Honorific honorific);
+
+/// The child's name with its honorific.
+QString childName(const UserBasic& user);
+
+/// Gives the current slot its pet, which makes it a used slot.
+void namePet(Database& db, int charaId, const QString& name);
+
+void nameChild(Database& db, const QString& name, Honorific honorific);
+
+} // namespace torvela
