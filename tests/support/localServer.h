@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/config.h"
+#include "support/files.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@ namespace torvela {
 
 class LocalServer {
 public:
+    static constexpr auto program = TORVELA_BIN_DIR "/torvela-server";
     static constexpr auto updateFolder = "serverCheck/newTorvela/";
 
     LocalServer()
@@ -39,13 +41,7 @@ public:
     /// Where the file of a request path lies: path("upload/newTorvela/1.0_ABCDE12345.zip").
     QString path(const QString& name) const { return m_home.filePath("files/" + name); }
 
-    void put(const QString& name, const QByteArray& bytes) const
-    {
-        QFileInfo(path(name)).dir().mkpath(".");
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
-            throw StartError(file.errorString());
-    }
+    void put(const QString& name, const QByteArray& bytes) const { writeBytes(path(name), bytes); }
 
     /// Replaces the version file of every platform.
     void announce(const QByteArray& versionFile) const
@@ -55,8 +51,6 @@ public:
     }
 
 private:
-    static constexpr auto program = TORVELA_BIN_DIR "/torvela-server";
-
     QTemporaryDir m_home;
     QProcess m_process;
 };
