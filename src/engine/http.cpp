@@ -1,6 +1,7 @@
 #include "engine/http.h"
 
 #include "base/log.h"
+#include "engine/trust.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -90,8 +91,7 @@ public:
         m_body.clear();
         m_received = 0;
 
-        m_http.prepare();
-        m_reply = m_http.m_network->sendCustomRequest(networkRequest(), m_request.method, m_request.body);
+        m_reply = m_http.network().sendCustomRequest(networkRequest(), m_request.method, m_request.body);
         m_reply->setParent(this);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] { receive(); });
         connect(
@@ -109,7 +109,11 @@ private:
     QNetworkRequest networkRequest() const
     {
         QNetworkRequest request(m_request.url);
-        request.setSslConfiguration(*m_http.m_tls);
+        if (!m_http.m_caFile.isEmpty()) {
+            QSslConfiguration tls = request.sslConfiguration();
+            tls.setCaCertificates(certificatesTrustedFor(m_request.url.host(), m_http.m_caFile));
+            request.setSslConfiguration(tls);
+        }
         request.setTransferTimeout(static_cast<int>(m_request.stallLimit.count()));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -194,15 +198,11 @@ void Http::upload(QObject& owner, HttpRequest request, const QString& path, List
     transfer->send(std::move(request));
 }
 
-void Http::prepare()
+QNetworkAccessManager& Http::network()
 {
-    if (m_network)
-        return;
-    m_network = std::make_unique<QNetworkAccessManager>();
-    m_tls = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
-    if (!m_caFile.isEmpty())
-        m_tls->setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                 QSslCertificate::fromPath(m_caFile));
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
 }
 
 } // namespace torvela

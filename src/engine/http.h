@@ -12,7 +12,6 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QSslConfiguration;
 
 namespace torvela {
 
@@ -61,11 +60,10 @@ public:
 private:
     class Transfer;
 
-    void prepare();
+    QNetworkAccessManager& network();
 
     QString m_caFile;
-    std::unique_ptr<QSslConfiguration> m_tls; // these two are slow to make, so they wait for the first use
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<QNetworkAccessManager> m_network; ///< made at the first use
     QObject m_finished;
     QObject m_transfers;
 };

@@ -1,9 +1,7 @@
 #include "engine/video.h"
 
 #include "engine/mpvLibrary.h"
-
-#include <QSslCertificate>
-#include <QSslConfiguration>
+#include "engine/trust.h"
 
 #include <array>
 #include <clocale>
@@ -72,10 +70,12 @@ bool Video::start(const QUrl& source, const QString& caFile)
         return false;
     for (const auto& [name, value] : options)
         m_mpv->setOption(m_player, name, value);
+    // Where the app's other sounds are sent nowhere, so is a movie's.
+    m_mpv->setOption(m_player, "ao", qgetenv("SDL_AUDIODRIVER") == "dummy" ? "null" : "pulse,alsa");
     if (source.isLocalFile()) // it may be a playlist in disguise, which could name any other file
         m_mpv->setOption(m_player, "access-references", "no");
     else if (!caFile.isEmpty())
-        trust(caFile);
+        trust(source.host(), caFile);
 
     std::array<mpv_render_param, 2> software{
         {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}}};
@@ -90,13 +90,12 @@ bool Video::start(const QUrl& source, const QString& caFile)
     return true;
 }
 
-/// The player takes one file in place of the system's certificates, so that file must hold them too.
-void Video::trust(const QString& caFile)
+/// The player takes one file in place of the system's certificates.
+void Video::trust(const QString& host, const QString& caFile)
 {
     if (!m_trusted.open())
         return;
-    for (const auto& certificate :
-         QSslConfiguration::systemCaCertificates() + QSslCertificate::fromPath(caFile))
+    for (const auto& certificate : certificatesTrustedFor(host, caFile))
         m_trusted.write(certificate.toPem());
     m_trusted.flush();
     m_mpv->setOption(m_player, "tls-ca-file", QFile::encodeName(m_trusted.fileName()).constData());

@@ -46,7 +46,7 @@ public:
 
 private:
     bool start(const QUrl& source, const QString& caFile);
-    void trust(const QString& caFile);
+    void trust(const QString& host, const QString& caFile);
     void command(const QByteArrayList& words);
     void takeEvents();
     void take(const mpv_event& event);
