@@ -53,6 +53,7 @@ public:
     /// While frozen nothing comes due, as in a phone's background; the date goes on.
     void setFrozen(bool frozen);
     bool isFrozen() const { return m_frozen; }
+    bool isVirtual() const { return m_virtualTime.has_value(); }
 
     /// Virtual clock: runs what comes due within `span`, calling `afterEach` after each callback.
     void advance(Ms span, const Action& afterEach = {});

@@ -14,15 +14,30 @@ void Engine::setInBackground(bool inBackground)
     if (inBackground == clock.isFrozen())
         return;
     stage.cancelTouch();
+    if (movie && inBackground)
+        movie->setPaused(true);
     clock.setFrozen(inBackground);
     audio.setSuspended(inBackground);
     lifeCycle.setAbsent(LifeCycle::Absence::background, inBackground);
+}
+
+void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended)
+{
+    const auto closed = [this, alive = QPointer(&owner), ended = std::move(ended)](Video::End how) {
+        if (alive)
+            ended(how);
+        lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, false);
+    };
+    movie = &stage.movieLayer().add<MoviePlayer>(Video::Source{source, caFile, !clock.isVirtual()}, closed);
+    lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, system.isAndroid());
 }
 
 bool Engine::backKey()
 {
     if (dialogs.alert())
         dialogs.dismissAlert();
+    else if (movie)
+        movie->close();
     else if (stage.keyboardFocus())
         stage.setKeyboardFocus(nullptr);
     else

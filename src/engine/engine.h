@@ -10,6 +10,7 @@
 #include "engine/lifeCycle.h"
 #include "engine/notifications.h"
 #include "engine/sceneManager.h"
+#include "engine/widgets/moviePlayer.h"
 #include "engine/zip.h"
 
 namespace torvela {
@@ -31,8 +32,12 @@ struct Engine {
     void setInBackground(bool inBackground);
     /// The release of the back key; false when it is left to the system.
     bool backKey();
-    /// Whether a real request or archive job is under way.
-    bool isWorking() const { return http.busy() || zip.busy(); }
+    /// Whether a real request, an archive job or the opening of a movie is under way.
+    bool isWorking() const { return http.busy() || zip.busy() || (movie && movie->video().opening()); }
+
+    /// Opens the movie player on an address or a local file. On Android that suspends the app until it
+    /// closes.
+    void playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended);
 
     const SystemInfo system;
     const QString documents;
@@ -49,6 +54,7 @@ struct Engine {
     Stage stage;
     SceneManager scenes{stage};
     Dialogs dialogs{stage};
+    QPointer<MoviePlayer> movie; ///< while one is up
 };
 
 } // namespace torvela

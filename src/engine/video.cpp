@@ -45,11 +45,10 @@ void post(void* video)
 
 } // namespace
 
-Video::Video(const QUrl& source, const QString& caFile, Listeners listeners)
-    : m_listeners(std::move(listeners))
+Video::Video(const Source& source, Listeners listeners) : m_listeners(std::move(listeners))
 {
     m_frame.fill(Qt::black);
-    if (!start(source, caFile))
+    if (!start(source))
         end(End::failed);
 }
 
@@ -61,8 +60,9 @@ Video::~Video()
         m_mpv->destroy(m_player);
 }
 
-bool Video::start(const QUrl& source, const QString& caFile)
+bool Video::start(const Source& source)
 {
+    const auto& [url, caFile, audible] = source;
     std::setlocale(LC_NUMERIC, "C"); // the player refuses to start under any other
     m_mpv = MpvLibrary::load();
     m_player = m_mpv ? m_mpv->create() : nullptr;
@@ -70,12 +70,11 @@ bool Video::start(const QUrl& source, const QString& caFile)
         return false;
     for (const auto& [name, value] : options)
         m_mpv->setOption(m_player, name, value);
-    // Where the app's other sounds are sent nowhere, so is a movie's.
-    m_mpv->setOption(m_player, "ao", qgetenv("SDL_AUDIODRIVER") == "dummy" ? "null" : "pulse,alsa");
-    if (source.isLocalFile()) // it may be a playlist in disguise, which could name any other file
+    m_mpv->setOption(m_player, "ao", audible ? "pulse,alsa" : "null");
+    if (url.isLocalFile()) // it may be a playlist in disguise, which could name any other file
         m_mpv->setOption(m_player, "access-references", "no");
     else if (!caFile.isEmpty())
-        trust(source.host(), caFile);
+        trust(url.host(), caFile);
 
     std::array<mpv_render_param, 2> software{
         {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}}};
@@ -85,8 +84,7 @@ bool Video::start(const QUrl& source, const QString& caFile)
     m_mpv->observe(m_player, observedDuration, "duration", MPV_FORMAT_DOUBLE);
     m_mpv->onWakeUp(m_player, post<&Video::takeEvents>, this);
     m_mpv->onRendererUpdate(m_renderer, post<&Video::takeFrame>, this);
-    command(
-        {"loadfile", source.isLocalFile() ? QFile::encodeName(source.toLocalFile()) : source.toEncoded()});
+    command({"loadfile", url.isLocalFile() ? QFile::encodeName(url.toLocalFile()) : url.toEncoded()});
     return true;
 }
 

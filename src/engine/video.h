@@ -19,6 +19,12 @@ struct MpvLibrary;
 /// Plays from its construction to its destruction. Times are in seconds.
 class Video : public QObject {
 public:
+    struct Source {
+        QUrl url;       ///< an address or a local file
+        QString caFile; ///< unless empty, trusted beside the system's certificates
+        bool audible = false;
+    };
+
     enum class End { finished, failed };
 
     /// Neither is called from inside one of Video's functions. `ended` comes once, and may destroy the Video.
@@ -27,8 +33,7 @@ public:
         std::function<void(End)> ended;
     };
 
-    /// `source` is an address or a local file. `caFile`, unless empty, is trusted beside the system's.
-    Video(const QUrl& source, const QString& caFile, Listeners listeners);
+    Video(const Source& source, Listeners listeners);
     ~Video() override;
 
     /// Until the movie has either begun or failed.
@@ -45,7 +50,7 @@ public:
     const QImage& frame(QSize pixels);
 
 private:
-    bool start(const QUrl& source, const QString& caFile);
+    bool start(const Source& source);
     void trust(const QString& host, const QString& caFile);
     void command(const QByteArrayList& words);
     void takeEvents();

@@ -19,7 +19,7 @@ struct VideoTest : testing::Test {
     std::optional<Video::End> play(const QUrl& source, const QString& trusted)
     {
         end.reset();
-        const Video video(source, trusted, listeners);
+        const Video video({source, trusted}, listeners);
         waitUntil([this] { return end.has_value(); });
         return end;
     }
@@ -27,7 +27,7 @@ struct VideoTest : testing::Test {
 
 TEST_F(VideoTest, StreamsSeeksAndEnds)
 {
-    Video video(movie, caFile, listeners);
+    Video video({movie, caFile}, listeners);
     video.setPaused(true);
     waitUntil([&] { return !video.opening() && video.duration() > 0; });
     video.seek(video.duration() - 0.5);
