@@ -139,7 +139,11 @@ private:
     void conclude()
     {
         const HttpResponse response{completedStatus(*m_reply), m_body};
-        if (!response.status || m_received > m_request.replyLimit)
+        if (m_received > m_request.replyLimit)
+            return fail("the reply is too long");
+        if (m_reply->error() == QNetworkReply::OperationCanceledError)
+            return fail("the server has fallen silent");
+        if (!response.status)
             return fail(m_reply->errorString());
 
         const QUrl location = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();

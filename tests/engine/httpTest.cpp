@@ -64,6 +64,11 @@ TEST_F(HttpTest, ASilentServerIsANetworkError)
     request.stallLimit = std::chrono::milliseconds(200);
     EXPECT_EQ(download(http).outcome(), Outcome::networkError);
     EXPECT_FALSE(http.busy());
+
+    QTcpServer mute;
+    mute.listen(QHostAddress::LocalHost);
+    request.url.setPort(mute.serverPort());
+    EXPECT_EQ(download(http).outcome(), Outcome::networkError) << "not even a handshake";
 }
 
 TEST_F(HttpTest, NothingIsSentToAnUnknownCertificateOrWithoutTls)
