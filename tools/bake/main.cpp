@@ -1,5 +1,6 @@
 // torvela-bake: turns art/ and content/ into the pictures, sounds and animations that the app loads.
 #include "bake/oven.h"
+#include "bake/pets/effects.h"
 #include "bake/pets/secretCards.h"
 #include "bake/sheets/contactSheets.h"
 #include "bake/sound/soundJobs.h"
@@ -32,8 +33,10 @@ Jobs sheetJobs(const Sources& sources)
 {
     Library library(sources);
     const Pets pets = readPets(sources, library);
+    const std::vector<Picture> pictures = picturesOf(sources, pets, library);
     Jobs jobs = motionSheetJobs(pets);
-    append(jobs, pictureSheetJobs(pets, picturesOf(sources, pets, library), library));
+    append(jobs, effectSheetJobs(sources, pictures));
+    append(jobs, pictureSheetJobs(pets, pictures, library));
     return jobs;
 }
 
@@ -42,6 +45,7 @@ Jobs assetJobs(const Sources& sources)
     Library library(sources);
     const Pets pets = readPets(sources, library);
     Jobs jobs = petJobs(pets);
+    append(jobs, effectJobs(sources));
     for (const Picture& picture : picturesOf(sources, pets, library))
         jobs.push_back(pictureJob(picture.source, picture.name, picture.svg));
     append(jobs, soundJobs(sources));

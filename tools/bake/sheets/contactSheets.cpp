@@ -1,5 +1,7 @@
 #include "bake/sheets/contactSheets.h"
 
+#include "bake/pets/effects.h"
+
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -65,19 +67,22 @@ QImage frameImage(const Animation& anime, int frame, const QImage& sheet)
     return image;
 }
 
-void drawMotion(const Pet& pet, const MotionKind& kind, const QString& path)
+QImage strip(const Animation& anime, int frames, const QImage& sheet)
 {
     constexpr int mostTiles = 32;
+    std::vector<Tile> tiles;
+    for (int frame = 0; frame < frames; frame += (frames + mostTiles - 1) / mostTiles)
+        tiles.push_back({QString::number(frame), frameImage(anime, frame, sheet)});
+    return contactSheet(tiles);
+}
+
+void drawMotion(const Pet& pet, const MotionKind& kind, const QString& path)
+{
     const Atlas atlas(pet.documents);
     const BakedMotion motion = bakeMotion(pet.rig, kind, atlas, pet.inventory);
     std::printf("%s pet %d %s\n", motion.keepsItsCount ? "  " : "!!", pet.rig.kind, qPrintable(motion.tally));
-
     const Animation& anime = motion.record.anime;
-    const int shown = kind.leftAt > 0 ? kind.leftAt : anime.ssa.size();
-    std::vector<Tile> tiles;
-    for (int frame = 0; frame < shown; frame += (shown + mostTiles - 1) / mostTiles)
-        tiles.push_back({QString::number(frame), frameImage(anime, frame, atlas.image)});
-    writePng(path, contactSheet(tiles));
+    writePng(path, strip(anime, kind.leftAt > 0 ? kind.leftAt : anime.ssa.size(), atlas.image));
 }
 
 Job pictureSheetJob(const QString& name, const std::vector<Picture>& pictures, double density)
@@ -122,6 +127,26 @@ Jobs motionSheetJobs(const Pets& pets)
                  pet->fingerprint,
                  "",
                  [pet, kind](const QStringList& paths) { drawMotion(*pet, kind, paths.first()); }});
+    return jobs;
+}
+
+Jobs effectSheetJobs(const Sources& sources, const std::vector<Picture>& pictures)
+{
+    Jobs jobs;
+    for (const QString& source : sources.list("art/effects", "*.txt")) {
+        const AnimationRecord effect = readEffect(source, sources.read(source));
+        const auto picture =
+            std::ranges::find(pictures, QFileInfo(effect.image.first()).baseName(), &Picture::name);
+        if (picture == pictures.end())
+            throw Error(source, "there is no picture " + effect.image.first());
+        jobs.push_back({source,
+                        {"effect_" + effect.name + ".png"},
+                        encodeAnimation(effect) + picture->svg.toUtf8(),
+                        "",
+                        [anime = effect.anime, svg = picture->svg](const QStringList& paths) {
+                            writePng(paths.first(), strip(anime, anime.ssa.size(), renderSvg(svg)));
+                        }});
+    }
     return jobs;
 }
 
