@@ -83,6 +83,8 @@ void createTables(Connection& db, FileKind kind)
 
 bool hasOurColumns(Connection& db, FileKind kind)
 {
+    // Read in one go, so that another program's lock can't come between and look like a missing column.
+    const Transaction reading(db);
     return std::ranges::all_of(tablesOf(kind), [&](const TableLayout& table) {
         return !isNameTaken(db, table) || isLaidOutAs(db, table);
     });
