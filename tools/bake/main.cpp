@@ -1,4 +1,5 @@
 // torvela-bake: turns art/ and content/ into the pictures, sounds and animations that the app loads.
+#include "bake/drills/drillJobs.h"
 #include "bake/oven.h"
 #include "bake/pets/effects.h"
 #include "bake/pets/secretCards.h"

@@ -59,7 +59,8 @@ void Drawing::addShape(const QString& element, const QRectF& bounds, Colour fill
 {
     const double edge = pen.width / 2;
     add(QString(R"(<%1 fill="%2" stroke="%3" stroke-width="%4"%5/>)")
-            .arg(element, fill, pen.colour, decimal(pen.width), pen.dashed ? R"( stroke-dasharray="4 5")" : ""),
+            .arg(element, fill, pen.colour, decimal(pen.width),
+                 pen.dashed ? R"( stroke-dasharray="4 5")" : ""),
         bounds.adjusted(-edge, -edge, edge, edge));
 }
 
@@ -90,9 +91,10 @@ void Drawing::rect(const QRectF& rect, Colour fill, Pen pen, double radius)
 
 void Drawing::ellipse(QPointF centre, QSizeF radii, Colour fill, Pen pen)
 {
-    addShape(QString(R"(ellipse cx="%1" cy="%2" rx="%3" ry="%4")")
-                 .arg(decimal(centre.x()), decimal(centre.y()), decimal(radii.width()), decimal(radii.height())),
-             QRectF(centre - QPointF(radii.width(), radii.height()), radii * 2), fill, pen);
+    addShape(
+        QString(R"(ellipse cx="%1" cy="%2" rx="%3" ry="%4")")
+            .arg(decimal(centre.x()), decimal(centre.y()), decimal(radii.width()), decimal(radii.height())),
+        QRectF(centre - QPointF(radii.width(), radii.height()), radii * 2), fill, pen);
 }
 
 void Drawing::circle(QPointF centre, double radius, Colour fill, Pen pen)

@@ -23,9 +23,13 @@ Jobs drillJobs(const Sources& sources, Library& library)
     for (const content::Drill& drill : content::readDrills(sources.path("content/drills"))) {
         int number = 0;
         for (const content::DrillQuestion& question : drill.questions) {
-            const QString source = QString("content/drills/%1.txt:%2").arg(drill.grade).arg(question.row.line);
-            const QString name =
-                QString("drill/%1/%1_%2_%3_%4").arg(drill.grade).arg(drill.kyokaId).arg(drill.stage).arg(++number);
+            const QString source =
+                QString("content/drills/%1.txt:%2").arg(drill.grade).arg(question.row.line);
+            const QString name = QString("drill/%1/%1_%2_%3_%4")
+                                     .arg(drill.grade)
+                                     .arg(drill.kyokaId)
+                                     .arg(drill.stage)
+                                     .arg(++number);
             jobs.push_back(pictureJob(source, name, library.resolve(source, svgOf(source, question))));
         }
     }

@@ -28,7 +28,8 @@ constexpr Fit fits[] = {{30, 1.1}, {28, 1}, {26, 0.97}, {24, 0.92}, {22, 0.9}, {
 void drawCard(Drawing& drawing, const QRectF& card, int index, double badgeY)
 {
     drawing.rect(card.adjusted(1, 1, -1, -1), colour::mist, {colour::sky, 2}, 12);
-    drawing.art("badges#n" + QString::number(index + 1), {card.left() + 5 + badgeSize / 2, badgeY}, badgeSize);
+    drawing.art("badges#n" + QString::number(index + 1), {card.left() + 5 + badgeSize / 2, badgeY},
+                badgeSize);
 }
 
 /// The choices side by side, or in as many columns as they fit.
@@ -44,13 +45,15 @@ std::optional<Drawing> textCards(const QStringList& choices, double type, double
         if (largest.width() + badgeRoom + 4 > size.width())
             continue;
         // Short choices keep their distance from the badge, so that no digit is read as part of them.
-        const double indent = badgeRoom + std::min(14.0, (size.width() - badgeRoom - largest.width() - 4) / 2);
+        const double indent =
+            badgeRoom + std::min(14.0, (size.width() - badgeRoom - largest.width() - 4) / 2);
         Drawing cards;
         for (int i = 0; i < count; ++i) {
             const int row = i / columns;
             const QRectF card(QPointF(i % columns * (size.width() + gap), row * (size.height() + 3)), size);
             drawCard(cards, card, i, card.center().y());
-            cards.addCentred(texts[i], {card.left() + indent + texts[i].bounds().width() / 2, card.center().y()});
+            cards.addCentred(texts[i],
+                             {card.left() + indent + texts[i].bounds().width() / 2, card.center().y()});
         }
         return cards;
     }
@@ -95,8 +98,8 @@ std::optional<Drawing> stack(const content::DrillQuestion& question, const Drawi
         const double scale = std::min(largestFigureScale, figure->scaleWithin({room.width(), spare - 2}));
         if (scale < fit.leastScale)
             return std::nullopt;
-        drawing.addCentred(*figure, {room.center().x(), room.top() + wording.bounds().height() + (spare + gap) / 2},
-                           scale);
+        drawing.addCentred(
+            *figure, {room.center().x(), room.top() + wording.bounds().height() + (spare + gap) / 2}, scale);
     }
     const double margin = figure ? 0 : spare / 3;
     drawing.add(wording, room.topLeft() + QPointF(0, margin));

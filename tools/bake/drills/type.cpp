@@ -50,9 +50,9 @@ double widthOf(QStringView text)
 QStringList phrasesOf(const QString& text)
 {
     static const QRegularExpression spaced("(?<=[　、。])(?![」）])");
-    static const QRegularExpression unspaced(
-        "(?<=[、。を])(?![」）、])|(?<=[はがにのでとへもやらるたてな])(?=[\\p{Han}ァ-ヶ0-9{「□]|どれ|どの|いくつ)"
-        "(?![、。」])");
+    static const QRegularExpression unspaced("(?<=[、。を])(?![」）、])|(?<=[はがにのでとへもやらるたてな])(?"
+                                             "=[\\p{Han}ァ-ヶ0-9{「□]|どれ|どの|いくつ)"
+                                             "(?![、。」])");
     return text.split(text.contains(u'　') ? spaced : unspaced, Qt::SkipEmptyParts);
 }
 
@@ -88,8 +88,8 @@ QStringList linesOf(const QString& text, double width)
 void drawRun(Drawing& drawing, const QString& run, QPointF centre, double size, Colour colour)
 {
     drawing.add(QString(R"(<text x="%1" y="%2" font-size="%3" fill="%4" text-anchor="middle">%5</text>)")
-                    .arg(decimal(centre.x()), decimal(centre.y() + size * baselineDrop), decimal(size), colour,
-                         run.toHtmlEscaped()),
+                    .arg(decimal(centre.x()), decimal(centre.y() + size * baselineDrop), decimal(size),
+                         colour, run.toHtmlEscaped()),
                 {});
 }
 
@@ -115,7 +115,8 @@ void drawPiece(Drawing& drawing, const QString& piece, QPointF centre, double si
         write(drawing, centre + QPointF(0, size * 0.5), parts[1], size * fractionSize, colour);
     } else if (piece == u'□') {
         const double side = size * 0.96;
-        drawing.rect({centre - QPointF(side, side) / 2, QSizeF(side, side)}, colour::white, {colour::red, 2}, 4);
+        drawing.rect({centre - QPointF(side, side) / 2, QSizeF(side, side)}, colour::white, {colour::red, 2},
+                     4);
     } else if (piece == u'×' || piece == u'÷') {
         drawSign(drawing, piece[0], centre, size, colour);
     } else {
@@ -161,7 +162,8 @@ void write(Drawing& drawing, QPointF centre, const QString& text, double size, C
     drawing.addCentred(typeset(text, size, colour), centre);
 }
 
-void writeBeside(Drawing& drawing, QPointF point, double angle, const QString& text, double size, Colour colour)
+void writeBeside(Drawing& drawing, QPointF point, double angle, const QString& text, double size,
+                 Colour colour)
 {
     const Drawing label = typeset(text, size, colour);
     const QPointF way = polar(1, angle);

@@ -15,7 +15,8 @@ void markAngle(Drawing& drawing, QPointF corner, double from, const Measure& ang
 {
     if (angle.label.isEmpty())
         return;
-    drawing.wedge(corner, 20, from, from + angle.value, angle.label == '?' ? colour::pink : colour::sky, thinPen);
+    drawing.wedge(corner, 20, from, from + angle.value, angle.label == '?' ? colour::pink : colour::sky,
+                  thinPen);
     const double middle = from + angle.value / 2;
     angle.write(drawing, corner + polar(angle.value < 50 ? 32 : 19, middle), middle);
 }
@@ -53,12 +54,14 @@ Drawing corners(const Data& data)
     Drawing drawing;
     drawing.polygon(points, colour::cream, noPen);
     for (int i = 0; i < data.size(); ++i)
-        markAngle(drawing, points[i], QLineF(points[i], points[(i + 1) % data.size()]).angle(), data.measure(i));
+        markAngle(drawing, points[i], QLineF(points[i], points[(i + 1) % data.size()]).angle(),
+                  data.measure(i));
     drawing.polygon(points, colour::none);
     return drawing;
 }
 
-/// parallels <angle at the lower line> <angle at the upper>: the upper one is the same, or the one next to it.
+/// parallels <angle at the lower line> <angle at the upper>: the upper one is the same, or the one next to
+/// it.
 Drawing parallels(const Data& data)
 {
     const Measure lower = data.measure(0);
@@ -85,7 +88,8 @@ Drawing protractor(const Data& data)
     for (int angle = 0; angle <= 180; angle += 5) {
         drawing.line(polar(rim, angle), polar(rim - (angle % 10 == 0 ? 14 : 7), angle), thinPen);
         if (angle % 30 == 0)
-            write(drawing, polar(rim - 31, angle) - QPointF(0, angle % 180 == 0 ? 11 : 0), QString::number(angle), 18);
+            write(drawing, polar(rim - 31, angle) - QPointF(0, angle % 180 == 0 ? 11 : 0),
+                  QString::number(angle), 18);
     }
     return drawing;
 }
@@ -146,8 +150,10 @@ Drawing discs(const Data& data)
 
 Figures angleFigures()
 {
-    return {{"rays", rays},         {"corners", corners},       {"parallels", parallels}, {"protractor", protractor},
-            {"radius", withRadius}, {"diameter", withDiameter}, {"sector", sector},       {"discs", discs}};
+    return {{"rays", rays},           {"corners", corners},
+            {"parallels", parallels}, {"protractor", protractor},
+            {"radius", withRadius},   {"diameter", withDiameter},
+            {"sector", sector},       {"discs", discs}};
 }
 
 } // namespace torvela::bake::drills

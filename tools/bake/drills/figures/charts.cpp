@@ -107,7 +107,8 @@ Drawing bars(const Data& data)
     Frame frame(data);
     double place = 0;
     for (const Item& item : frame.items) {
-        frame.drawing.rect({frame.at(place + 0.22, item.value), frame.at(place + 0.78, 0)}, colour::orange, thinPen);
+        frame.drawing.rect({frame.at(place + 0.22, item.value), frame.at(place + 0.78, 0)}, colour::orange,
+                           thinPen);
         frame.name(place++ + 0.5, item.name);
     }
     return frame.drawing;

@@ -102,7 +102,8 @@ Drawing litres(const Data& data)
         drawing.rect({left, -level, 90, level}, colour::water, noPen);
         drawing.line(QList<QPointF>{{left, -side - 4}, {left, 0}, {left + 90, 0}, {left + 90, -side - 4}});
         for (int tenth = 1; tenth <= 10; ++tenth)
-            drawing.line({left, -side * tenth / 10}, {left + (tenth % 5 == 0 ? 30 : 18), -side * tenth / 10}, thinPen);
+            drawing.line({left, -side * tenth / 10}, {left + (tenth % 5 == 0 ? 30 : 18), -side * tenth / 10},
+                         thinPen);
         writeBeside(drawing, {left + 45, -side - 2}, 90, "1L");
     }
     return drawing;
@@ -132,7 +133,8 @@ Drawing tape(const Data& data)
     const double part = length / data.count(0);
     Drawing drawing;
     for (int i = 0; i < data.count(0); ++i)
-        drawing.rect({i * part, 0, part, 34}, i < data.count(1) ? colour::orange : colour::white, {colour::ink, 2});
+        drawing.rect({i * part, 0, part, 34}, i < data.count(1) ? colour::orange : colour::white,
+                     {colour::ink, 2});
     if (data.size() > 2) {
         drawing.line(arc({length / 2, -3}, {length / 2, 14}, 0, 180), thinPen);
         drawing.rect({length / 2 - 28, -26, 56, 20}, colour::white, noPen);
@@ -180,9 +182,9 @@ Drawing lever(const Data& data)
 
 Figures measuringFigures()
 {
-    return {{"clock", clock},   {"scales", scales}, {"numberline", numberLine},
-            {"ruler", ruler},   {"litres", litres}, {"thermometer", thermometer},
-            {"tape", tape},     {"strips", strips}, {"lever", lever}};
+    return {{"clock", clock}, {"scales", scales}, {"numberline", numberLine},
+            {"ruler", ruler}, {"litres", litres}, {"thermometer", thermometer},
+            {"tape", tape},   {"strips", strips}, {"lever", lever}};
 }
 
 } // namespace torvela::bake::drills

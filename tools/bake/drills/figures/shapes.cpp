@@ -158,9 +158,11 @@ Drawing cells(const Data& data)
 
 Figures shapeFigures()
 {
-    return {{"shape", shape},         {"regular", regular},   {"rect", rect},
-            {"ell", ell},             {"triangle", triangle}, {"parallelogram", parallelogram},
-            {"trapezoid", trapezoid}, {"sides", sides},       {"cells", cells}};
+    return {{"shape", shape},         {"regular", regular},
+            {"rect", rect},           {"ell", ell},
+            {"triangle", triangle},   {"parallelogram", parallelogram},
+            {"trapezoid", trapezoid}, {"sides", sides},
+            {"cells", cells}};
 }
 
 } // namespace torvela::bake::drills

@@ -23,7 +23,8 @@ Drawing sweep(const QPolygonF& front, QPointF back)
         const QPointF from = front[i];
         const QPointF to = front[(i + 1) % count];
         if (isSeen(i))
-            drawing.polygon(QList{from, to, to + back, from + back}, from.y() == to.y() ? colour::mist : colour::water);
+            drawing.polygon(QList{from, to, to + back, from + back},
+                            from.y() == to.y() ? colour::mist : colour::water);
         else
             hidden.line(from + back, to + back, hiddenPen);
         if (!isSeen(i) && !isSeen(i + 1))
