@@ -1,0 +1,94 @@
+#include "control/movie.h"
+
+#include "control/movieInfo.h"
+#include "control/popUp.h"
+
+#include <QTemporaryDir>
+
+namespace torvela {
+namespace {
+
+constexpr qint64 maxMovieBytes = qint64(2) << 30;
+
+void showFailure(Scene& scene)
+{
+    makePicturePopUp(scene, "pop_noInternet.png", CloseButton::with);
+}
+
+/// One press of a movie button, from the request to the end. It destroys itself then, or with its scene.
+class MovieRun : public QObject {
+public:
+    MovieRun(Scene& scene, Action endStep)
+        : QObject(&scene), m_scene(scene), m_engine(scene.app.engine), m_endStep(std::move(endStep))
+    {
+    }
+
+    void request(const QString& identifier)
+    {
+        m_engine.http.request(
+            *this, movieInfoRequest(m_scene.app.config.video, identifier, m_engine.system),
+            [this](const HttpResponse& reply) { play(playbackAddress(reply, m_engine.system)); });
+    }
+
+private:
+    void play(const std::optional<QUrl>& address)
+    {
+        if (!address)
+            end(Video::End::failed);
+        else if (m_engine.system.isAndroid())
+            download(*address);
+        else
+            m_engine.playMovie(*this, *address, [this](Video::End how) { end(how); });
+    }
+
+    void download(const QUrl& address)
+    {
+        const QTemporaryDir& folder = m_temporaryFolder.emplace();
+        if (!folder.isValid())
+            return end(Video::End::failed);
+        m_scene.setBusy(true);
+        const QString file = folder.filePath("temp.mp4");
+        m_engine.http.download(*this, {.url = address, .replyLimit = maxMovieBytes}, file,
+                               [this, file](const HttpResponse& response) {
+                                   m_scene.setBusy(false);
+                                   if (response.succeeded())
+                                       playDownloaded(file);
+                                   else
+                                       end(Video::End::failed);
+                               });
+    }
+
+    /// The player suspends the app, so the run goes on only at the resume.
+    void playDownloaded(const QString& file)
+    {
+        m_engine.playMovie(*this, QUrl::fromLocalFile(file), [this](Video::End how) {
+            m_engine.lifeCycle.listen(*this, SystemEvent::resume, [this, how] { end(how); });
+        });
+    }
+
+    void end(Video::End how)
+    {
+        const std::unique_ptr<MovieRun> self(this);
+        if (how == Video::End::failed)
+            showFailure(m_scene);
+        else
+            m_endStep();
+    }
+
+    Scene& m_scene;
+    Engine& m_engine;
+    Action m_endStep;
+    std::optional<QTemporaryDir> m_temporaryFolder;
+};
+
+} // namespace
+
+void playMovie(Scene& scene, const QString& identifier, const Action& recordStep, Action endStep)
+{
+    if (!scene.app.serverUtil.isNet())
+        return showFailure(scene);
+    recordStep();
+    (new MovieRun(scene, std::move(endStep)))->request(identifier);
+}
+
+} // namespace torvela
