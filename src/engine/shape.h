@@ -11,9 +11,9 @@ struct Plate {
     /// A radius that makes a circle of a square and a pill of a bar.
     static constexpr double round = 1e6;
 
-    QColor fill = Qt::white;
+    QColor fill = QColorConstants::White;
     double radius = 0;
-    QColor stroke = Qt::transparent;
+    QColor stroke = QColorConstants::Transparent;
     double strokeWidth = 0; ///< centred on the edge
 
     /// What is laid over this plate while it is pressed.

@@ -15,6 +15,31 @@ constexpr double lineHeight = 1.25 * layoutSize;
 constexpr QStringView cross = u"✕";
 constexpr QStringView ring = u"◯";
 
+void prepare(QTextLayout& layout, QString text, const TextStyle& style)
+{
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    layout.setText(text.replace('\n', QChar::LineSeparator));
+    layout.setFont(screenFont(layoutSize, style.bold));
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+}
+
+/// Gives the room that the lines take.
+QSizeF breakLines(QTextLayout& layout, double width)
+{
+    constexpr double roundingSlack = 0.5;
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width + roundingSlack);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {widest, (layout.lineCount() - 1) * lineHeight + layoutSize};
+}
+
 } // namespace
 
 QFont screenFont(int size, bool bold)
@@ -30,6 +55,14 @@ QFont screenFont(int size, bool bold)
 double textWidth(const QString& text, double size)
 {
     return QFontMetricsF(screenFont(layoutSize)).horizontalAdvance(text) * size / layoutSize;
+}
+
+double wrappedTextHeight(const QString& text, double size, double width)
+{
+    QTextLayout layout;
+    prepare(layout, text, {.wrap = true});
+    const double scale = size / layoutSize;
+    return breakLines(layout, width / scale).height() * scale;
 }
 
 Text::Text(Node& parent, const Box& box, QString text, const TextStyle& style)
@@ -71,34 +104,16 @@ void Text::layOut()
 {
     if (m_layout)
         return;
-    m_layout.emplace(QString(m_text).replace('\n', QChar::LineSeparator),
-                     screenFont(layoutSize, m_style.bold));
-    m_layout->setCacheEnabled(true);
-    QTextOption option;
-    option.setUseDesignMetrics(true);
-    option.setWrapMode(m_style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
-    m_layout->setTextOption(option);
+    prepare(m_layout.emplace(), m_text, m_style);
 
     constexpr double smallest = 4.0 / layoutSize;
     for (m_scale = m_style.size / layoutSize;; m_scale *= 0.95) {
-        breakLines(box().w / m_scale + 0.5);
+        m_layoutExtent = breakLines(*m_layout, box().w / m_scale);
         if (!m_style.wrap || m_layoutExtent.height() * m_scale <= box().h || m_scale < smallest)
             break;
     }
     if (!m_layoutExtent.isEmpty())
         m_scale = std::min({m_scale, box().w / m_layoutExtent.width(), box().h / m_layoutExtent.height()});
-}
-
-void Text::breakLines(double width)
-{
-    double widest = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width);
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    m_layout->endLayout();
-    m_layoutExtent = {widest, (m_layout->lineCount() - 1) * lineHeight + layoutSize};
 }
 
 void Text::draw(QPainter& painter)

@@ -22,6 +22,8 @@ QFont screenFont(int size, bool bold = false);
 
 /// The width of one line at a size.
 double textWidth(const QString& text, double size);
+/// The height of a text that is wrapped within a width.
+double wrappedTextHeight(const QString& text, double size, double width);
 
 class Text : public Node {
 public:
@@ -43,7 +45,6 @@ protected:
 
 private:
     void layOut();
-    void breakLines(double width);
     void drawMark(QPainter& painter);
 
     QString m_text;

@@ -22,8 +22,9 @@ void post(const Notification& notification)
     constexpr int untilDismissed = 0;
     const QString name = QCoreApplication::applicationName();
     const QString icon = QCoreApplication::applicationDirPath() + "/../../assets/images/icon.png";
-    auto call = QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                               "org.freedesktop.Notifications", "Notify");
+    auto call =
+        QDBusMessage::createMethodCall("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                       "org.freedesktop.Notifications", "Notify");
     // The text holds a typed name, and goes in the summary: a body may be read as markup.
     call.setArguments({name, 0U, icon, notification.text, QString(), QStringList(),
                        QVariantMap{{"sound-file", notification.soundFile}, {"desktop-entry", name.toLower()}},

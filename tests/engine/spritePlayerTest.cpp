@@ -1,0 +1,108 @@
+#include "engine/spritePlayer.h"
+#include "support/bareEngine.h"
+
+#include <QDir>
+
+namespace torvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A sheet with a cell that is red on the left and blue on the right, and a green one.
+class SpritePlayer : public BareEngine {
+protected:
+    AnimationObject& objectWith(std::vector<AnimationFrame> frames)
+    {
+        QImage sheet(60, 20, QImage::Format_ARGB32);
+        for (int x = 0; x < sheet.width(); ++x)
+            for (int y = 0; y < sheet.height(); ++y)
+                sheet.setPixelColor(x, y, x < 20 ? Qt::red : x < 40 ? Qt::blue : Qt::green);
+        sheet.save(documents.filePath("sheet.png"));
+        stage.setDensity(1);
+
+        record = {"test",
+                  {.parts = {{"root", 0}, {"bar", 1}, {"dot", 1}},
+                   .ssa = std::move(frames),
+                   .imageOptions = {{}, {{{0, 0, 40, 20}, {40, 0, 20, 20}}}}},
+                  {"never-opened.png", "sheet.png"}};
+        const auto set = std::make_shared<PlayerSet>(assets, 1);
+        set->add(record);
+        auto& object = root.add<AnimationObject>(QPointF(100, 100), set);
+        object.setAnimation(record.anime);
+        return object;
+    }
+
+    std::vector<int> framesOver(const AnimationObject& object, int ticks)
+    {
+        std::vector<int> frames;
+        Clock::Handle watch = clock.everyTick(root, [&] { frames.push_back(object.frame()); });
+        while (std::ssize(frames) < ticks)
+            clock.advance(1);
+        watch.cancel();
+        return frames;
+    }
+
+    Assets assets{documents.path()};
+    AnimationRecord record;
+};
+
+TEST_F(SpritePlayer, StopsOnTheLastFrameOfItsLastPass)
+{
+    const std::vector<std::pair<double, std::vector<int>>> cases{
+        {0, {1, 2, 0, 1, 2, 0, 1}}, {1, {1, 2, 2, 2, 2, 2, 2}}, {0.5, {1, 2, 2, 2, 2, 2, 2}}, {2, {1, 2, 0, 1, 2, 2, 2}}};
+    for (const auto& [loop, frames] : cases) {
+        AnimationObject& object = objectWith({{}, {}, {}});
+        object.setLoop(loop);
+        object.play();
+        EXPECT_EQ(framesOver(object, 7), frames) << loop;
+        EXPECT_EQ(object.isPlaying(), loop == 0);
+        object.remove();
+    }
+}
+
+TEST_F(SpritePlayer, AFinishedObjectRunsAgainOnlyWhenItsAnimationIsSet)
+{
+    AnimationObject& object = objectWith({{}, {}, {}});
+    object.play();
+    clock.advance(1000);
+    object.setFrame(0);
+    object.play();
+    EXPECT_THAT(framesOver(object, 2), ElementsAre(0, 0));
+    EXPECT_TRUE(object.isPlaying());
+    object.setAnimation(record.anime);
+    EXPECT_THAT(framesOver(object, 1), ElementsAre(1));
+    object.pause();
+    EXPECT_THAT(framesOver(object, 2), ElementsAre(1, 1));
+}
+
+TEST_F(SpritePlayer, DrawsEachEntryAboutItsPivotInTheOrderOfTheFrame)
+{
+    struct Case {
+        AnimationFrame frame;
+        QPoint fromOrigin;
+        QColor expected;
+    };
+    const std::vector<Case> cases{
+        {{{.part = 1}}, {-10, 0}, Qt::red},
+        {{{.part = 1, .flip = 1, .pivotX = 20}}, {-10, 0}, Qt::red},  // mirrored about its centre
+        {{{.part = 1, .pivotX = 20, .scaleX = -1}}, {10, 0}, Qt::blue}, // mirrored about its pivot
+        {{{.part = 1, .rotation = 450}}, {0, 15}, Qt::blue},
+        {{{.part = 2, .cell = 1}, {.part = 1}}, {5, 0}, Qt::blue},
+        {{{.part = 1}, {.part = 2, .cell = 1}}, {5, 0}, Qt::green},
+        {{{.part = 1, .opacity = 0}}, {5, 0}, Qt::black},
+        {{}, {5, 0}, Qt::black},
+    };
+    std::vector<AnimationFrame> frames;
+    std::ranges::transform(cases, std::back_inserter(frames), &Case::frame);
+    AnimationObject& object = objectWith(frames);
+    for (int frame = 0; const Case& each : cases) {
+        object.setFrame(frame++);
+        clock.advance(34);
+        EXPECT_EQ(stage.snapshot().pixelColor(QPoint(100, 100) + each.fromOrigin), each.expected) << frame;
+    }
+    EXPECT_THAT(assets.missing(), IsEmpty());
+}
+
+} // namespace
+} // namespace torvela
