@@ -5,11 +5,13 @@ namespace torvela {
 App::App(Config settings, const EngineOptions& options, Host& host, const Scenes& makeScene)
     : config(std::move(settings)), engine(options, config.server.caFile, host),
       appState{{}, engine.stage.screen(), engine.stage.safeArea(), engine.system.isAndroid(), config.debug},
-      printDebug{appState.debugMode},
-      control(engine, appState,
-              [this, makeScene](Node& parent, const Route& route) -> Scene& { return makeScene(parent, *this, route); }),
+      printDebug{appState.debugMode}, control(engine, appState,
+                                              [this, makeScene](Node& parent, const Route& route) -> Scene& {
+                                                  return makeScene(parent, *this, route);
+                                              }),
       ssdatas(engine.assets.folder(), Assets::image),
-      db({engine.documents, config.server, appState.appVersion, printDebug, downloadZipFileName(engine.system.platform)},
+      db({engine.documents, config.server, appState.appVersion, printDebug,
+          downloadZipFileName(engine.system.platform)},
          appState),
       serverUtil(db, engine.http, engine.zip, config.probe, engine.system.platform)
 {

@@ -13,7 +13,8 @@ Box belowTitleBand(const Scene& scene)
 
 } // namespace
 
-PlateButton& addPlateButton(Node& parent, const Box& box, const QString& picture, Action pressed, const Plate& plate)
+PlateButton& addPlateButton(Node& parent, const Box& box, const QString& picture, Action pressed,
+                            const Plate& plate)
 {
     auto& button = parent.add<PlateButton>(box, ButtonLook{plate});
     button.face().add<Picture>(button.box().inset(5), picture);
@@ -24,8 +25,8 @@ PlateButton& addPlateButton(Node& parent, const Box& box, const QString& picture
 Box addPanelAndButton(Scene& scene, const QString& buttonPicture, Action clicked)
 {
     Box panel = scene.body().inset(Scene::brankWidth, Scene::strokeWidth);
-    addPlateButton(scene, panel.cutBottom(1.2 * scene.titleSize, 1.6 * Scene::brankWidth).scaled(0.5, 1), buttonPicture,
-                   scene.pressing(soundTable::btnGo, std::move(clicked)));
+    addPlateButton(scene, panel.cutBottom(1.2 * scene.titleSize, 1.6 * Scene::brankWidth).scaled(0.5, 1),
+                   buttonPicture, scene.pressing(soundTable::btnGo, std::move(clicked)));
     scene.add<Shape>(panel, panelPlate);
     return panel;
 }
@@ -35,12 +36,14 @@ void addGradeBadge(Scene& scene, const Box& box, double radius)
     const int gakunenn = scene.app.appState.gakunenn;
     const QColor ink = color::gakunenn[gakunenn];
     scene.add<Shape>(box, Plate{Qt::white, radius, ink, 4});
-    scene.add<Text>(box.scaled(0.75), QString("%1年").arg(gakunenn), TextStyle{.size = box.w * 0.42, .color = ink, .bold = true});
+    scene.add<Text>(box.scaled(0.75), QString("%1年").arg(gakunenn),
+                    TextStyle{.size = box.w * 0.42, .color = ink, .bold = true});
 }
 
 void addLessonTitle(Node& parent, const Box& area, const QString& title, LineLimit limit, TextStyle style)
 {
-    const TitleSize fitted = lessonTitleSize(title, area.rect().size(), limit, {textWidth, wrappedTextHeight});
+    const TitleSize fitted =
+        lessonTitleSize(title, area.rect().size(), limit, {textWidth, wrappedTextHeight});
     style.size = fitted.size;
     style.wrap = fitted.wraps;
     parent.add<Text>(area.scaled(1, 0.92), title, style);

@@ -5,7 +5,8 @@ namespace {
 
 ButtonLook buttonLook(double radius, double strokeWidth, const TextStyle& label)
 {
-    return {{Qt::white, radius, color::accent, strokeWidth}, label, color::pressedWhite, color::accentPressed};
+    return {
+        {Qt::white, radius, color::accent, strokeWidth}, label, color::pressedWhite, color::accentPressed};
 }
 
 PopUp& makeWindow(Scene& scene, const QString& picture, CloseButton closeButton)
@@ -21,7 +22,8 @@ PopUp& makeWindow(Scene& scene, const QString& picture, CloseButton closeButton)
 
 } // namespace
 
-PopUp::PopUp(Scene& scene, const Box& panel, const Plate& look) : Node(scene), popup_base(panel), m_scene(scene)
+PopUp::PopUp(Scene& scene, const Box& panel, const Plate& look)
+    : Node(scene), popup_base(panel), m_scene(scene)
 {
     scene.removePop();
     scene.popupGroup = this;

@@ -42,7 +42,9 @@ void showItem(Scene& scene, const SharedChain& chain, size_t position)
         popUp.addButton(middle.moved(-apart, 0), "みにいく",
                         scene.pressing(soundTable::btnGo, [&scene] { goOn(scene, route::drill_detail{}); }));
 
-    const Action goJanken = [&scene, chain] { scene.control.showOverlay(route::janken{chain}, {Effect::fromTop, 500}); };
+    const Action goJanken = [&scene, chain] {
+        scene.control.showOverlay(route::janken{chain}, {Effect::fromTop, 500});
+    };
     const Action next = [&scene, chain, position] { showItem(scene, chain, position + 1); };
     popUp.addButton(middle.moved(apart, 0), award.closeLabel,
                     scene.pressing(soundTable::btnGo, award.opensJanken ? goJanken : next));

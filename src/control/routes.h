@@ -127,7 +127,7 @@ using Route = std::variant<route::loadDB, route::gakunennSelect, route::userSele
                            route::settings, route::top, route::calendar, route::prize_roomList,
                            route::prize_secretList, route::prize_skillList, route::prize_titleList,
                            route::sub_choice, route::sub_detail, route::start, route::study, route::test,
-                           route::result, route::finish, route::janken, route::drill_detail, route::drill_start,
-                           route::drill_test, route::drill_goNext, route::drill_result>;
+                           route::result, route::finish, route::janken, route::drill_detail,
+                           route::drill_start, route::drill_test, route::drill_goNext, route::drill_result>;
 
 } // namespace torvela

@@ -62,8 +62,8 @@ Box Scene::body() const
 
 Box Scene::titleBand() const
 {
-    return {safeArea.x + 1.5 * titleSize, safeArea.y + brankWidth - strokeWidth / 2, safeArea.w - 3 * titleSize,
-            titleSize};
+    return {safeArea.x + 1.5 * titleSize, safeArea.y + brankWidth - strokeWidth / 2,
+            safeArea.w - 3 * titleSize, titleSize};
 }
 
 Box Scene::leftCorner() const
@@ -102,12 +102,14 @@ void Scene::addBackButton(const Route& target)
 
 void Scene::addHomeButton()
 {
-    addRoundButton(rightCorner(), "com_home.png", pressing(soundTable::btnBack, [this] { leaveFor(route::top{}); }));
+    addRoundButton(rightCorner(), "com_home.png",
+                   pressing(soundTable::btnBack, [this] { leaveFor(route::top{}); }));
 }
 
 void Scene::addHelpButton(Action pressed)
 {
-    add<PictureButton>(titleBand().cutRight(titleSize).scaled(0.84), "subDetail_qBtn.png", "subDetail_qBtnOver.png")
+    add<PictureButton>(titleBand().cutRight(titleSize).scaled(0.84), "subDetail_qBtn.png",
+                       "subDetail_qBtnOver.png")
         .onRelease(std::move(pressed));
 }
 

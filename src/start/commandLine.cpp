@@ -28,7 +28,8 @@ std::optional<Platform> platformNamed(const QString& name)
 
 } // namespace
 
-CommandLine::CommandLine(int argc, char** argv, const QString& description, const QList<QCommandLineOption>& more)
+CommandLine::CommandLine(int argc, char** argv, const QString& description,
+                         const QList<QCommandLineOption>& more)
 {
     m_parser.setApplicationDescription(description);
     m_parser.addOptions({
@@ -63,7 +64,8 @@ Config CommandLine::config() const
 
 EngineOptions CommandLine::engineOptions() const
 {
-    const QString usualDocuments = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/torvela";
+    const QString usualDocuments =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/torvela";
     return {
         .system = {platformNamed(value("platform")).value_or(Platform::pc)},
         .assets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../assets"),

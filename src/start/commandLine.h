@@ -13,7 +13,8 @@ namespace torvela {
 class CommandLine {
 public:
     /// Answers --help and --version itself, and then ends the program.
-    CommandLine(int argc, char** argv, const QString& description, const QList<QCommandLineOption>& more = {});
+    CommandLine(int argc, char** argv, const QString& description,
+                const QList<QCommandLineOption>& more = {});
 
     QString value(const QString& flag) const { return m_parser.value(flag); }
 

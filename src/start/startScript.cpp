@@ -45,7 +45,8 @@ private:
         Engine& engine = m_app.engine;
         const QString sound = engine.assets.file(Assets::sound + QString("13.mp3"));
         std::vector<Notification> notifications;
-        for (const Reminder& each : m_planner.plan(m_app.db, engine.clock.localTime(), m_app.appState.debugMode))
+        for (const Reminder& each :
+             m_planner.plan(m_app.db, engine.clock.localTime(), m_app.appState.debugMode))
             notifications.push_back({each.utc, each.text, each.badge, sound});
         if (notifications.empty())
             return;

@@ -63,8 +63,8 @@ TEST_F(Scenes, AnOverlayKeepsTouchesFromItsSceneAndLeavesItStanding)
     scenes.hideOverlay({Effect::slideUp, 400});
     clock.advance(400);
     tap({300, 200});
-    EXPECT_THAT(log, ElementsAre("over create", "over willShow", "over didShow", "over willHide", "over didHide",
-                                 "over destroy", "tap"));
+    EXPECT_THAT(log, ElementsAre("over create", "over willShow", "over didShow", "over willHide",
+                                 "over didHide", "over destroy", "tap"));
 }
 
 TEST_F(Scenes, AChangeTakesTheOverlayWithItAndFinishesTheChangeBeforeIt)

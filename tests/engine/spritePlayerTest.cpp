@@ -49,8 +49,10 @@ protected:
 
 TEST_F(SpritePlayer, StopsOnTheLastFrameOfItsLastPass)
 {
-    const std::vector<std::pair<double, std::vector<int>>> cases{
-        {0, {1, 2, 0, 1, 2, 0, 1}}, {1, {1, 2, 2, 2, 2, 2, 2}}, {0.5, {1, 2, 2, 2, 2, 2, 2}}, {2, {1, 2, 0, 1, 2, 2, 2}}};
+    const std::vector<std::pair<double, std::vector<int>>> cases{{0, {1, 2, 0, 1, 2, 0, 1}},
+                                                                 {1, {1, 2, 2, 2, 2, 2, 2}},
+                                                                 {0.5, {1, 2, 2, 2, 2, 2, 2}},
+                                                                 {2, {1, 2, 0, 1, 2, 2, 2}}};
     for (const auto& [loop, frames] : cases) {
         AnimationObject& object = objectWith({{}, {}, {}});
         object.setLoop(loop);
@@ -85,7 +87,7 @@ TEST_F(SpritePlayer, DrawsEachEntryAboutItsPivotInTheOrderOfTheFrame)
     };
     const std::vector<Case> cases{
         {{{.part = 1}}, {-10, 0}, Qt::red},
-        {{{.part = 1, .flip = 1, .pivotX = 20}}, {-10, 0}, Qt::red},  // mirrored about its centre
+        {{{.part = 1, .flip = 1, .pivotX = 20}}, {-10, 0}, Qt::red},    // mirrored about its centre
         {{{.part = 1, .pivotX = 20, .scaleX = -1}}, {10, 0}, Qt::blue}, // mirrored about its pivot
         {{{.part = 1, .rotation = 450}}, {0, 15}, Qt::blue},
         {{{.part = 2, .cell = 1}, {.part = 1}}, {5, 0}, Qt::blue},

@@ -16,8 +16,10 @@ std::vector<double> numbers(const QString& text, int count)
 
 void carryOut(Device& device, const QString& command, const QString& argument)
 {
-    const std::map<QString, void (Device::*)()> events{
-        {"back", &Device::back}, {"suspend", &Device::suspend}, {"resume", &Device::resume}, {"exit", &Device::exit}};
+    const std::map<QString, void (Device::*)()> events{{"back", &Device::back},
+                                                       {"suspend", &Device::suspend},
+                                                       {"resume", &Device::resume},
+                                                       {"exit", &Device::exit}};
 
     if (const auto event = events.find(command); event != events.end()) {
         (device.*event->second)();
@@ -57,8 +59,8 @@ QJsonArray describe(const std::vector<Notification>& notifications)
 {
     QJsonArray list;
     for (const Notification& each : notifications)
-        list.append(
-            QJsonObject{{"utc", each.utc.toUTC().toString(Qt::ISODate)}, {"text", each.text}, {"badge", each.badge}});
+        list.append(QJsonObject{
+            {"utc", each.utc.toUTC().toString(Qt::ISODate)}, {"text", each.text}, {"badge", each.badge}});
     return list;
 }
 

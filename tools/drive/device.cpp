@@ -156,7 +156,8 @@ Node& Device::find(const QString& name)
     const auto named = [&nodes](const QString& wanted) {
         std::vector<Node*> found;
         std::ranges::copy_if(nodes, std::back_inserter(found), [&wanted](const Node* node) {
-            return node->shownText() == wanted || node->shownPicture() == wanted || node->objectName() == wanted;
+            return node->shownText() == wanted || node->shownPicture() == wanted ||
+                   node->objectName() == wanted;
         });
         return found;
     };

@@ -21,8 +21,11 @@ ScreenMetrics screenFrom(const CommandLine& commandLine)
         throw StartError("--scale takes a number from 0.25 to 8");
     const auto insets = parseNumbers(commandLine.value("insets"), ',', 4);
     if (!insets || std::ranges::min(*insets) < 0 || std::ranges::max(*insets) > std::ranges::min(*size) / 4)
-        throw StartError("--insets takes TOP,LEFT,BOTTOM,RIGHT, each from 0 to a quarter of the shorter side");
-    return {{size->at(0), size->at(1)}, {insets->at(1), insets->at(0), insets->at(3), insets->at(2)}, scale->front()};
+        throw StartError(
+            "--insets takes TOP,LEFT,BOTTOM,RIGHT, each from 0 to a quarter of the shorter side");
+    return {{size->at(0), size->at(1)},
+            {insets->at(1), insets->at(0), insets->at(3), insets->at(2)},
+            scale->front()};
 }
 
 std::optional<QDateTime> startFrom(const CommandLine& commandLine)
@@ -42,7 +45,8 @@ int main(int argc, char** argv)
     return reportingStartErrors([&] {
         const CommandLine commandLine(
             argc, argv,
-            "Runs Torvela without a window, on a virtual clock. Reads one command a line and answers in JSON:\n"
+            "Runs Torvela without a window, on a virtual clock. Reads one command a line and answers in "
+            "JSON:\n"
             "wait MS, tap NAME, tapat X Y, drag X Y X Y, type TEXT, back, suspend, resume, exit, shot FILE.",
             {{"now", "The local time at launch, such as 2027-04-05T16:00:00.", "TIME"},
              {"size", "The screen in content units.", "WxH", "640x360"},

@@ -28,7 +28,10 @@ public:
     }
 
 private:
-    void finish() { makePrizePopUpWindow(*this, {route::drill_detail{params.run.master.no}, params.showPopFlg}); }
+    void finish()
+    {
+        makePrizePopUpWindow(*this, {route::drill_detail{params.run.master.no}, params.showPopFlg});
+    }
 };
 
 } // namespace

@@ -16,13 +16,17 @@ public:
         addBackButton(route::drill_detail{params.master.no});
         addHomeButton();
 
-        const Box panel = addPanelAndButton(*this, "drill_start.png", [this] { beginRun(); }).scaled(0.8, 0.84);
+        const Box panel =
+            addPanelAndButton(*this, "drill_start.png", [this] { beginRun(); }).scaled(0.8, 0.84);
         add<Text>(panel.down(0, 0.55), params.master.title, TextStyle{.size = 42, .bold = true});
         add<Text>(panel.down(0.58, 1), params.master.bookTitle, TextStyle{.size = 21, .wrap = true});
     }
 
 private:
-    void beginRun() { leaveFor(route::drill_test{{params.master, Marks(params.master.detail.detail.size())}}); }
+    void beginRun()
+    {
+        leaveFor(route::drill_test{{params.master, Marks(params.master.detail.detail.size())}});
+    }
 };
 
 } // namespace

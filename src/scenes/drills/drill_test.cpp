@@ -19,7 +19,10 @@ public:
 
         const DrillMaster& drill = m_run.master.detail;
         add<Picture>(rest.inset(2), QString("drill/%1/%1_%2_%3_%4.png")
-                               .arg(app.appState.gakunenn).arg(drill.kyokaId).arg(drill.stage).arg(m_run.thisQNo));
+                                        .arg(app.appState.gakunenn)
+                                        .arg(drill.kyokaId)
+                                        .arg(drill.stage)
+                                        .arg(m_run.thisQNo));
     }
 
 private:
@@ -28,7 +31,8 @@ private:
         const int time = m_question.targetTime * 1000;
         m_shrinking = m_timeBar->transition({.xScale = 0, .time = time});
         app.appState.transitionStash["newTran_drill_1"] = m_shrinking;
-        app.appState.timerStash["newTimer_drill_1"] = after(time / 5 * 4, [this] { m_timeBar->setFill(Qt::red); });
+        app.appState.timerStash["newTimer_drill_1"] =
+            after(time / 5 * 4, [this] { m_timeBar->setFill(Qt::red); });
         openLock();
     }
 
@@ -38,10 +42,12 @@ private:
         const Box inside = box.inset(brankWidth, 5);
         add<Text>(inside.across(0, 0.48), m_run.master.title,
                   TextStyle{.size = 22, .color = Qt::white, .align = Qt::AlignLeft, .bold = true});
-        add<Text>(inside.across(0.5, 0.74), QString("%1問目/%2問中").arg(m_run.thisQNo).arg(m_run.result.size()),
+        add<Text>(inside.across(0.5, 0.74),
+                  QString("%1問目/%2問中").arg(m_run.thisQNo).arg(m_run.result.size()),
                   TextStyle{20, Qt::white});
 
-        const Action cancel = pressing(soundTable::btnGo, [this] { leaveFor(route::drill_detail{m_run.master.no}); });
+        const Action cancel =
+            pressing(soundTable::btnGo, [this] { leaveFor(route::drill_detail{m_run.master.no}); });
         const ButtonLook look{{Qt::white, Plate::round}, {17, color::drill[1]}};
         add<PlateButton>(inside.across(0.77, 1), look, "ドリルを中止").onRelease(cancel);
         onBackKey(cancel);
@@ -61,7 +67,8 @@ private:
         const ButtonLook look{{color::drill[3], 14}, {}, color::drill[2]};
         for (int number = 1; number <= m_question.buttonNum; ++number) {
             auto& button = add<PlateButton>(
-                box.inset(brankWidth, strokeWidth).column(number - 1, m_question.buttonNum, brankWidth), look);
+                box.inset(brankWidth, strokeWidth).column(number - 1, m_question.buttonNum, brankWidth),
+                look);
             button.add<Picture>(button.box().inset(3).square(), QString("drill/%1.png").arg(number));
             button.onRelease([this, number] { answer(number == m_question.right); });
         }

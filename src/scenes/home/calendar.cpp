@@ -29,7 +29,8 @@ public:
     {
         addTitleBand({});
         addBackButton(route::top{});
-        m_title = &add<Text>(titleBand().scaled(0.9, 0.6), "", TextStyle{.size = 32, .color = Qt::white, .bold = true});
+        m_title = &add<Text>(titleBand().scaled(0.9, 0.6), "",
+                             TextStyle{.size = 32, .color = Qt::white, .bold = true});
 
         constexpr double arrowWidth = 36;
         m_panel = body();
@@ -62,16 +63,18 @@ private:
         const int weeks = int(cells.size()) / MonthGrid::columns;
         for (int i = 0; const DayCell& cell : cells) {
             const auto [week, column] = std::div(i++, MonthGrid::columns);
-            drawDay(m_panel.inset(brankWidth).row(week, weeks, gap).column(column, MonthGrid::columns, gap), cell,
-                    colorsOf(column));
+            drawDay(m_panel.inset(brankWidth).row(week, weeks, gap).column(column, MonthGrid::columns, gap),
+                    cell, colorsOf(column));
         }
     }
 
     void drawDay(const Box& box, const DayCell& cell, const DayColors& colors)
     {
-        m_grid->add<Shape>(box, Plate{cell.isToday ? QColor(255, 248, 170) : Qt::white, 6, colors.frame, 1.5});
+        m_grid->add<Shape>(box,
+                           Plate{cell.isToday ? QColor(255, 248, 170) : Qt::white, 6, colors.frame, 1.5});
         if (cell.day)
-            m_grid->add<Text>(box.scaled(0.8, 0.64), QString::number(*cell.day), TextStyle{36, colors.number});
+            m_grid->add<Text>(box.scaled(0.8, 0.64), QString::number(*cell.day),
+                              TextStyle{36, colors.number});
         if (cell.studied)
             m_grid->add<Picture>(box.sized(0.7 * box.h, 0.7 * box.h), "cal_check.png").setOpacity(0.7);
     }

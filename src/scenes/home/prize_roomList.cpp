@@ -19,7 +19,8 @@ public:
 
         const std::vector<CollectionEntry> rooms = collection(db, PrizeKind::room);
         auto& list = add<ScrollList>(*this, ScrollList::Grid{int(rooms.size()), body().h / 2 - 5, 3});
-        m_frame = &list.content().add<Shape>(pictureIn(list.cell(0)).inset(-strokeWidth), Plate{color::chosen, 8});
+        m_frame =
+            &list.content().add<Shape>(pictureIn(list.cell(0)).inset(-strokeWidth), Plate{color::chosen, 8});
         m_frame->hide();
         for (int i = 0; const CollectionEntry& room : rooms)
             addCell(list.content(), list.cell(i++), room);

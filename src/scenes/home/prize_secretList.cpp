@@ -31,11 +31,14 @@ private:
         card.add<Text>(lines.down(0, 0.4), QString("ひみつ%1").arg(secret.no),
                        TextStyle{17, secret.isGet ? color::text[2] : Qt::white, Qt::AlignLeft});
         card.add<Text>(lines.down(0.4, 1), secret.caption,
-                       secret.isGet ? TextStyle{24, color::text[1], Qt::AlignLeft} : TextStyle{24, Qt::white});
+                       secret.isGet ? TextStyle{24, color::text[1], Qt::AlignLeft}
+                                    : TextStyle{24, Qt::white});
         if (!secret.isGet)
             return;
-        const QString picture = QString("secret/prize_secret_%1_%2.png").arg(db.user().charaId).arg(secret.no);
-        card.onTap(pressing(soundTable::btnGo, [this, picture] { makePicturePopUp(*this, picture, CloseButton::with); }));
+        const QString picture =
+            QString("secret/prize_secret_%1_%2.png").arg(db.user().charaId).arg(secret.no);
+        card.onTap(pressing(soundTable::btnGo,
+                            [this, picture] { makePicturePopUp(*this, picture, CloseButton::with); }));
     }
 };
 

@@ -47,13 +47,16 @@ private:
 
     void addSkillButton(const Box& box, const CollectionEntry& skill, int index)
     {
-        const ButtonLook earned{{Qt::white, 12}, {.size = 18, .color = color::text[2], .bold = true}, QColor(224, 224, 224),
+        const ButtonLook earned{{Qt::white, 12},
+                                {.size = 18, .color = color::text[2], .bold = true},
+                                QColor(224, 224, 224),
                                 color::text[2].darker(125)};
         const ButtonLook unearned{{color::gray, 12}, {16, Qt::white}};
         auto& button = add<PlateButton>(box, skill.isGet ? earned : unearned, skill.caption);
         button.setEnabled(skill.isGet && m_idle);
         button.onRelease(pressing(soundTable::btnGo, [this, index] {
-            perform(*this, *m_idle, *m_skills.at(index), {.lastFrame = skillSwitchFrame, .ended = [this] { openLock(); }});
+            perform(*this, *m_idle, *m_skills.at(index),
+                    {.lastFrame = skillSwitchFrame, .ended = [this] { openLock(); }});
         }));
     }
 

@@ -29,9 +29,11 @@ private:
     {
         auto& cell = list.add<Shape>(box, Plate{title.isGet ? Qt::white : color::gray, radius});
         const Box lines = cell.box().inset(radius, strokeWidth);
-        cell.add<Text>(lines.down(0, 0.6), title.caption,
-                       TextStyle{.size = 25, .color = title.isGet ? color::text[1] : Qt::white, .bold = true});
-        cell.add<Text>(lines.down(0.6, 1), title.ifText, TextStyle{16, title.isGet ? color::text[2] : Qt::white});
+        cell.add<Text>(
+            lines.down(0, 0.6), title.caption,
+            TextStyle{.size = 25, .color = title.isGet ? color::text[1] : Qt::white, .bold = true});
+        cell.add<Text>(lines.down(0.6, 1), title.ifText,
+                       TextStyle{16, title.isGet ? color::text[2] : Qt::white});
 
         if (title.no == db.user().titleId)
             outline(cell);

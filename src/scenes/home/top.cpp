@@ -20,9 +20,8 @@ public:
     {
         Box room = safeArea;
         const Box menu = room.cutRight(titleSize + brankWidth);
-        add<Picture>(Box{0, 0, menu.x, screen.h}, roomPicture(db.user(), shownRoom(db)), Fit::cover).onTouch([this] {
-            m_pet->hideBalloon();
-        });
+        add<Picture>(Box{0, 0, menu.x, screen.h}, roomPicture(db.user(), shownRoom(db)), Fit::cover)
+            .onTouch([this] { m_pet->hideBalloon(); });
 
         Box overhead = room.inset(brankWidth);
         overhead.cutLeft(titleSize, brankWidth);
@@ -69,18 +68,21 @@ private:
 
         add<Picture>(place(0), "top_calendarBtn.png");
         add<Picture>(place(0), QString("top_calendar_%1.png").arg(today().day()));
-        add<PictureButton>(place(0), "com_clear.png", "top_calendarBtnOver.png")
-            .onRelease(menuPress([this] { leaveFor(route::calendar{}); }));
+        add<PictureButton>(place(0), "com_clear.png", "top_calendarBtnOver.png").onRelease(menuPress([this] {
+            leaveFor(route::calendar{});
+        }));
         addMenuButton(place(1), "top_feedBtn", [this] { feed(); });
         addMenuButton(place(2), "top_selectBtn", [this] { offerDrillsAndMovies(); });
         addMenuButton(place(3).scaled(0.8), "top_settingBtn", [this] { control.goTo(route::settings{}); });
         addMenuButton(place(4), "top_startBtn", [this] { offerLessons(); });
 
         const double disc = 0.4 * titleSize;
-        m_foodBadge = &add<Shape>(Box::around({place(1).right() - disc / 3, place(1).y + disc / 3}, disc, disc),
-                                  Plate{QColor(240, 50, 60), Plate::round, Qt::white, 2});
-        m_foodCount = &m_foodBadge->add<Text>(m_foodBadge->box().scaled(0.8), "",
-                                              TextStyle{.size = 0.64 * disc, .color = Qt::white, .bold = true});
+        m_foodBadge =
+            &add<Shape>(Box::around({place(1).right() - disc / 3, place(1).y + disc / 3}, disc, disc),
+                        Plate{QColor(240, 50, 60), Plate::round, Qt::white, 2});
+        m_foodCount =
+            &m_foodBadge->add<Text>(m_foodBadge->box().scaled(0.8), "",
+                                    TextStyle{.size = 0.64 * disc, .color = Qt::white, .bold = true});
         showFoodLeft();
     }
 
@@ -117,12 +119,13 @@ private:
     {
         const LessonOffer offer = offerNextLesson(db);
         PopUp& popUp = makePopUpWindow(*this, CloseButton::with);
-        addChoice(popUp, 0, offer.isFirst ? "top_start_goStartBtn1.png" : "top_start_goStartBtn2.png", [this, offer] {
-            if (!offer.lesson)
-                return openLock();
-            progressMarker(db, offer.lesson->kyokaId);
-            control.goTo(route::start{*offer.lesson});
-        });
+        addChoice(popUp, 0, offer.isFirst ? "top_start_goStartBtn1.png" : "top_start_goStartBtn2.png",
+                  [this, offer] {
+                      if (!offer.lesson)
+                          return openLock();
+                      progressMarker(db, offer.lesson->kyokaId);
+                      control.goTo(route::start{*offer.lesson});
+                  });
         addChoice(popUp, 1, "top_start_goSubChoiceBtn.png", [this] { control.goTo(route::sub_choice{}); });
     }
 
@@ -139,8 +142,8 @@ private:
             removePop();
             chosen();
         });
-        addPlateButton(popUp, popUp.popup_base.scaled(0.76, 0.78).row(row, 2, 2 * brankWidth), picture, pressed,
-                       {Qt::white, 24, color::accent, 4});
+        addPlateButton(popUp, popUp.popup_base.scaled(0.76, 0.78).row(row, 2, 2 * brankWidth), picture,
+                       pressed, {Qt::white, 24, color::accent, 4});
     }
 
     void addDebugButton(const Box& box)

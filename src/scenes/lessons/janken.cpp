@@ -24,11 +24,13 @@ public:
         const Box panel = body().scaled(0.98, 0.86);
         add<Shape>(panel, panelPlate);
         for (const Hand hand : {Hand::rock, Hand::scissors, Hand::paper})
-            addHandButton(panel.inset(2.4 * brankWidth).column(int(hand), 3, 2.4 * brankWidth).square(), hand);
+            addHandButton(panel.inset(2.4 * brankWidth).column(int(hand), 3, 2.4 * brankWidth).square(),
+                          hand);
 
         m_cover = &add<Shape>(screen, Plate{color::base});
         m_cover->setOpacity(0);
-        m_call = &add<Text>(safeArea.scaled(0.86), "", TextStyle{.size = 80, .color = color::text[3], .bold = true});
+        m_call = &add<Text>(safeArea.scaled(0.86), "",
+                            TextStyle{.size = 80, .color = color::text[3], .bold = true});
         m_prompt = &addTapPrompt(*this);
     }
 
@@ -62,7 +64,9 @@ private:
 
     Action next(Step step, int delay = 0)
     {
-        return [this, step, delay] { app.appState.timerStash["janken1_1"] = after(delay, std::bind_front(step, this)); };
+        return [this, step, delay] {
+            app.appState.timerStash["janken1_1"] = after(delay, std::bind_front(step, this));
+        };
     }
 
     void sound(Sound name, Action ended) { control.play(Role::action, name, *this, std::move(ended)); }
@@ -107,7 +111,8 @@ private:
     {
         const Box field = safeArea.inset(brankWidth);
         addBubble(field.across(0.02, 0.5).down(0.18, 0.86), "janken_fukidashi.png", m_hand);
-        addBubble(field.across(0.54, 0.96).down(0, 0.58), "janken_fukidashi2.png", appHand(m_hand, m_outcome));
+        addBubble(field.across(0.54, 0.96).down(0, 0.58), "janken_fukidashi2.png",
+                  appHand(m_hand, m_outcome));
         call("", "janken_3.mp3", next(&Janken::soundOutcome, 200));
     }
 
@@ -118,11 +123,16 @@ private:
         add<Picture>(box.square().scaled(0.58), pictureOf(hand));
     }
 
-    void soundOutcome() { sound(m_outcome == JankenOutcome::win ? "win.mp3" : "lose.mp3", next(&Janken::awaitTouch)); }
+    void soundOutcome()
+    {
+        sound(m_outcome == JankenOutcome::win ? "win.mp3" : "lose.mp3", next(&Janken::awaitTouch));
+    }
 
     void awaitTouch()
     {
-        m_cover->onTouch(pressing(soundTable::btnGo, [this] { app.engine.scenes.hideOverlay({Effect::slideUp, 400}); }));
+        m_cover->onTouch(pressing(soundTable::btnGo, [this] {
+            app.engine.scenes.hideOverlay({Effect::slideUp, 400});
+        }));
         m_prompt->toFront();
         m_prompt->show();
         app.appState.transitionStash["janken1_1"] = m_prompt->blink(2000);

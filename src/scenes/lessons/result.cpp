@@ -19,16 +19,19 @@ public:
         addBackground();
         add<Picture>(screen.across(0, 0.5), QString("result_BG_%1.png").arg(testValue), Fit::cover);
         const double side = std::min(safeArea.w / 2, safeArea.h - titleSize - strokeWidth - brankWidth);
-        m_pet = addPetOrEgg(*this, isRight() ? Motion::right : Motion::wrong, safeArea.across(0, 0.5).sized(side, side));
+        m_pet = addPetOrEgg(*this, isRight() ? Motion::right : Motion::wrong,
+                            safeArea.across(0, 0.5).sized(side, side));
 
         Box right = safeArea.across(0.5, 1).inset(1.6 * brankWidth, 1.2 * brankWidth);
         addPlateButton(*this, right.cutBottom(1.1 * titleSize, brankWidth), "result_finish.png",
                        pressing(soundTable::btnGo, [this] { finish(); }));
         if (!params.master.movieUrl.isEmpty())
-            addPlateButton(*this, right.cutBottom(1.1 * titleSize, brankWidth), "com_movie_1.png",
-                           pressing(soundTable::btnGo, [this] { playLessonMovie(*this, params.master, &m_movieFood); }));
+            addPlateButton(
+                *this, right.cutBottom(1.1 * titleSize, brankWidth), "com_movie_1.png",
+                pressing(soundTable::btnGo, [this] { playLessonMovie(*this, params.master, &m_movieFood); }));
         add<Picture>(right.down(0, 0.47), QString("result_%1.png").arg(testValue));
-        add<Picture>(right.down(0.47, 1), QString("result_%1_%2.png").arg(testValue).arg(params.outcome.messageVariant));
+        add<Picture>(right.down(0.47, 1),
+                     QString("result_%1_%2.png").arg(testValue).arg(params.outcome.messageVariant));
     }
 
 private:
@@ -50,7 +53,8 @@ private:
         if (outcome.completesGrade && outcome.awards.empty())
             return control.goTo(route::finish{});
         pausePlayers();
-        makePrizePopUpWindow(*this, {outcome.completesGrade ? Route(route::finish{}) : route::top{}, outcome.awards});
+        makePrizePopUpWindow(
+            *this, {outcome.completesGrade ? Route(route::finish{}) : route::top{}, outcome.awards});
     }
 
     AnimationObject* m_pet = nullptr;

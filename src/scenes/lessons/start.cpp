@@ -27,8 +27,10 @@ public:
         if (!lesson.movieUrl.isEmpty())
             addPlateButton(*this, buttons.cutLeft(width, 2 * brankWidth), "com_movie_1.png",
                            pressing(soundTable::btnGo, [this] { playLessonMovie(*this, params.master); }));
-        const QString picture = isAnswered(db, lesson) ? "start_again.png" : QString("start_%1.png").arg(lesson.kyokaId);
-        addPlateButton(*this, buttons.sized(width, buttons.h), picture, pressing(soundTable::btnGo, [this] { begin(); }));
+        const QString picture =
+            isAnswered(db, lesson) ? "start_again.png" : QString("start_%1.png").arg(lesson.kyokaId);
+        addPlateButton(*this, buttons.sized(width, buttons.h), picture,
+                       pressing(soundTable::btnGo, [this] { begin(); }));
     }
 
 private:

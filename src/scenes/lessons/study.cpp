@@ -27,12 +27,14 @@ public:
         add<Shape>(clockFace, panelPlate);
         m_counter = &add<Text>(clockFace.down(0.1, 0.64).scaled(0.88, 1), m_stopwatch.text(),
                                TextStyle{.size = 54, .color = color::text[3], .bold = true});
-        add<Text>(clockFace.down(0.66, 0.92).scaled(0.88, 1), targetTimeText(lesson), TextStyle{21, color::text[2]});
+        add<Text>(clockFace.down(0.66, 0.92).scaled(0.88, 1), targetTimeText(lesson),
+                  TextStyle{21, color::text[2]});
 
         const Box buttons = right.down(0.5, 0.99);
         addPlateButton(*this, buttons.row(0, 2, brankWidth), "study_pause.png",
                        pressing(soundTable::btnGo, [this] { showPause(); }));
-        addPlateButton(*this, buttons.row(1, 2, brankWidth), QString("study_%1.png").arg(lesson.kyokaId), m_finish);
+        addPlateButton(*this, buttons.row(1, 2, brankWidth), QString("study_%1.png").arg(lesson.kyokaId),
+                       m_finish);
     }
 
     void didHide() override { app.engine.host.keepScreenAwake(false); }
@@ -91,7 +93,8 @@ private:
     {
         pause_game();
         PopUp& popUp = makePopUpWindow(*this, CloseButton::without);
-        popUp.add<Text>(popUp.popup_base.down(0.1, 0.7).scaled(0.8), "いちじ　ていしちゅう", TextStyle{36, color::text[3]});
+        popUp.add<Text>(popUp.popup_base.down(0.1, 0.7).scaled(0.8), "いちじ　ていしちゅう",
+                        TextStyle{36, color::text[3]});
         popUp.addButton(popUp.footButton(), "はじめる", m_resume);
     }
 

@@ -16,8 +16,9 @@ public:
         addTitleBand("title_sub_detail.png");
         addBackButton(pressing(soundTable::btnBack, [this] { control.goTo(route::sub_choice{}); }));
         addHomeButton();
-        addHelpButton(pressing(soundTable::btnGo,
-                               [this] { makePicturePopUp(*this, "pop_subDetail_ex.png", CloseButton::with); }));
+        addHelpButton(pressing(soundTable::btnGo, [this] {
+            makePicturePopUp(*this, "pop_subDetail_ex.png", CloseButton::with);
+        }));
 
         const std::vector<LessonRow> rows = lessonRows(db, params.kyoka);
         auto& list = add<ScrollList>(

@@ -38,7 +38,8 @@ private:
     {
         if (!takePress())
             return;
-        const route::result result{params.master, answerLesson(db, params.master, button, params.timeValue, today())};
+        const route::result result{params.master,
+                                   answerLesson(db, params.master, button, params.timeValue, today())};
         click(soundTable::btnGo, [this, result] { leaveFor(result); });
     }
 };

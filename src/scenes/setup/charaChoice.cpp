@@ -18,7 +18,8 @@ public:
         const Box eggs = safeArea.across(0, 3.0 / 7).inset(brankWidth);
         for (int i = 0; const CharaMaster& kind : db.mDB.charaMaster) {
             const auto [line, column] = std::div(i++, 2);
-            auto& egg = add<Picture>(eggs.row(line, 3).column(column, 2).square(), eggPicture({.charaId = kind.id}));
+            auto& egg =
+                add<Picture>(eggs.row(line, 3).column(column, 2).square(), eggPicture({.charaId = kind.id}));
             egg.onTap([this, &kind, &egg] { select(kind, egg); });
         }
 
@@ -46,7 +47,8 @@ private:
         m_selected = &kind;
         m_selectedEgg = &egg;
         egg.setScale(1.2);
-        m_portrait = &add<Picture>(m_panel.inset(strokeWidth).fitted(1.3), QString("charaChoice_%1_1.png").arg(kind.id));
+        m_portrait = &add<Picture>(m_panel.inset(strokeWidth).fitted(1.3),
+                                   QString("charaChoice_%1_1.png").arg(kind.id));
         control.play(Role::action, soundTable::chara, *this, [this] { openLock(); });
     }
 
@@ -54,14 +56,16 @@ private:
     {
         PopUp& popUp = makePopUpWindow(*this, CloseButton::with);
         const Box left = popUp.popup_base.across(0, 0.5);
-        popUp.add<Picture>(left.sized(left.w, m_panel.h).square(), QString("charaChoice_%1_2.png").arg(m_selected->id));
+        popUp.add<Picture>(left.sized(left.w, m_panel.h).square(),
+                           QString("charaChoice_%1_2.png").arg(m_selected->id));
 
         const Box right = popUp.popup_base.across(0.49, 0.96);
         TextField& field = popUp.addTextField(right.down(0.21, 0.38), m_selected->name);
         popUp.addMessage(right.down(0.42, 0.54), "このこに　なまえを　つけてね");
         Text& errorLine = popUp.addErrorLine(right.down(0.55, 0.67));
-        popUp.addButton(right.down(0.71, 0.9), "この　なまえに　する",
-                        pressing(soundTable::btnGo, [this, &field, &errorLine] { accept(field.text(), errorLine); }));
+        popUp.addButton(
+            right.down(0.71, 0.9), "この　なまえに　する",
+            pressing(soundTable::btnGo, [this, &field, &errorLine] { accept(field.text(), errorLine); }));
     }
 
     void accept(const QString& name, Text& errorLine)

@@ -38,7 +38,9 @@ private:
                               {.size = box.w / 3, .color = ink, .bold = true},
                               QColor::fromRgbF(0.7F, 0.7F, 0.7F),
                               QColor::fromRgbF(0.6F, 0.6F, 0.6F)};
-        add<PlateButton>(box, look, QString("%1年").arg(gakunenn)).onRelease([this, gakunenn] { choose(gakunenn); });
+        add<PlateButton>(box, look, QString("%1年").arg(gakunenn)).onRelease([this, gakunenn] {
+            choose(gakunenn);
+        });
     }
 
     void choose(int gakunenn)

@@ -55,10 +55,11 @@ private:
     {
         if (app.appState.isAndroid)
             return confirmExternalSite();
-        openParentalGate(*this, {.passed = [this] { confirmExternalSite(); },
-                                 .dismissed = m_goOn,
-                                 .wrongMessage = "入力された値が間違っているようです。アップデートをせず起動します",
-                                 .afterWrong = m_goOn});
+        openParentalGate(*this,
+                         {.passed = [this] { confirmExternalSite(); },
+                          .dismissed = m_goOn,
+                          .wrongMessage = "入力された値が間違っているようです。アップデートをせず起動します",
+                          .afterWrong = m_goOn});
     }
 
     void confirmExternalSite()
@@ -70,8 +71,9 @@ private:
     void openStore()
     {
         if (!app.serverUtil.isNet()) {
-            after(followUpDelay,
-                  [this] { tell({"通信エラー", "ネットワーク環境を確認してから再度お試しください。"}, m_goOn); });
+            after(followUpDelay, [this] {
+                tell({"通信エラー", "ネットワーク環境を確認してから再度お試しください。"}, m_goOn);
+            });
             return;
         }
         if (!app.config.storeUrl.isEmpty())

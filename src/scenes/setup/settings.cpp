@@ -31,7 +31,8 @@ private:
     {
         addBackground();
         Box rest = safeArea.inset(brankWidth);
-        auto& bar = add<PlateButton>(rest.cutBottom(titleSize, brankWidth + strokeWidth / 2), ButtonLook{bandPlate});
+        auto& bar =
+            add<PlateButton>(rest.cutBottom(titleSize, brankWidth + strokeWidth / 2), ButtonLook{bandPlate});
         bar.face().add<Picture>(bar.box().scaled(1, 0.6).fitted(5.91), "settings_start.png");
         bar.onRelease(pressing(soundTable::btnGo, [this] { goHome({.isFirst = true}); }));
         return rest;
@@ -70,7 +71,8 @@ private:
     void addNameBlock(const Box& box)
     {
         const Box rest = addBlock(box, "あなたのおなまえ", "へんこう", [this] { askForName(); });
-        m_name = &add<Text>(rest.sized(0.4 * safeArea.w, rest.h), childName(db.user()), TextStyle{34, color::text[1]});
+        m_name = &add<Text>(rest.sized(0.4 * safeArea.w, rest.h), childName(db.user()),
+                            TextStyle{34, color::text[1]});
     }
 
     void addReminderBlock(const Box& box)
@@ -92,7 +94,8 @@ private:
         Text& errorLine = popUp.addErrorLine(column.down(0.34, 0.46));
 
         m_honorific = db.user().userPrefix;
-        auto& tabBar = popUp.add<TabBar>(column.down(0.49, 0.67), QStringList{"なし", "くん", "ちゃん"}, color::drill[1]);
+        auto& tabBar = popUp.add<TabBar>(column.down(0.49, 0.67), QStringList{"なし", "くん", "ちゃん"},
+                                         color::drill[1]);
         tabBar.select(int(m_honorific));
         tabBar.onPress([this, &tabBar](int tab) {
             choosing(soundTable::btnTouch, [&] {
@@ -100,8 +103,9 @@ private:
                 tabBar.select(tab);
             })();
         });
-        popUp.addButton(popUp.footButton(), "OK",
-                        pressing(soundTable::btnGo, [this, &field, &errorLine] { acceptName(field.text(), errorLine); }));
+        popUp.addButton(popUp.footButton(), "OK", pressing(soundTable::btnGo, [this, &field, &errorLine] {
+                            acceptName(field.text(), errorLine);
+                        }));
     }
 
     void acceptName(const QString& name, Text& errorLine)

@@ -56,7 +56,8 @@ private:
         row.add<Text>(upper.across(split, split + 0.9 * (1 - split)), user.charaName,
                       TextStyle{24, color::text[2], Qt::AlignLeft});
         row.add<Text>(row.box().down(0.58, 0.92).scaled(0.9 * split, 1),
-                      reminderSummary(db.cDB.userLocalNotification.at(user.id - 1)), TextStyle{17, color::text[3]});
+                      reminderSummary(db.cDB.userLocalNotification.at(user.id - 1)),
+                      TextStyle{17, color::text[3]});
     }
 
     void enter(int slot)

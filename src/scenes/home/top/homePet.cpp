@@ -43,7 +43,9 @@ void HomePet::feed()
         return m_scene.openLock();
     if (!m_idle)
         return checkForPrizes();
-    const Action munch = [this] { m_scene.control.play(Role::action, "se_eat.mp3", m_scene, {}, {.loops = 1}); };
+    const Action munch = [this] {
+        m_scene.control.play(Role::action, "se_eat.mp3", m_scene, {}, {.loops = 1});
+    };
     perform(m_scene, *m_idle, *m_eat, {.began = munch, .ended = [this] { checkForPrizes(); }});
 }
 
@@ -60,7 +62,8 @@ void HomePet::addPlayers(const Box& square)
 
 void HomePet::addBalloon(const Box& box)
 {
-    m_balloon = &m_scene.add<Shape>(box, Plate{QColor(255, 255, 255, 240), Plate::round, QColor(204, 204, 204), 1});
+    m_balloon =
+        &m_scene.add<Shape>(box, Plate{QColor(255, 255, 255, 240), Plate::round, QColor(204, 204, 204), 1});
     m_word = &m_balloon->add<Text>(m_balloon->box().inset(14, 4), "", TextStyle{20, QColor(68, 68, 68)});
     m_balloon->hide();
 }

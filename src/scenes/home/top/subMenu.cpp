@@ -59,11 +59,20 @@ void SubMenu::move(bool open, Action moved)
     const auto stashed = [this](bool opening, int number) -> Clock::Handle& {
         return m_scene.app.appState.transitionStash[QString("top_%1_%2").arg(opening ? 1 : 2).arg(number)];
     };
-    const Transition folded{.position = m_disc->pos(), .rotation = foldedTurn, .scale = foldedScale, .alpha = 0,
-                            .time = moveMs, .easing = QEasingCurve::InQuad};
-    for (int place = 0; PictureButton* button : m_buttons) {
-        const QPointF below = m_scene.body().cutLeft(m_scene.titleSize).row(place, int(m_buttons.size())).centre();
-        const Transition unfolded{.position = below, .rotation = 0, .scale = 1, .alpha = 1, .time = moveMs,
+    const Transition folded{.position = m_disc->pos(),
+                            .rotation = foldedTurn,
+                            .scale = foldedScale,
+                            .alpha = 0,
+                            .time = moveMs,
+                            .easing = QEasingCurve::InQuad};
+    for (int place = 0; PictureButton * button : m_buttons) {
+        const QPointF below =
+            m_scene.body().cutLeft(m_scene.titleSize).row(place, int(m_buttons.size())).centre();
+        const Transition unfolded{.position = below,
+                                  .rotation = 0,
+                                  .scale = 1,
+                                  .alpha = 1,
+                                  .time = moveMs,
                                   .easing = QEasingCurve::OutCubic};
         const int number = 2 + place++;
         button->setEnabled(false);
