@@ -49,6 +49,7 @@ Jobs assetJobs(const Sources& sources)
     append(jobs, effectJobs(sources));
     for (const Picture& picture : picturesOf(sources, pets, library))
         jobs.push_back(pictureJob(picture.source, picture.name, picture.svg));
+    append(jobs, drillJobs(sources, library));
     append(jobs, soundJobs(sources));
     return jobs;
 }

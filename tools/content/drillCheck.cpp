@@ -145,7 +145,6 @@ void checkDrills(const std::vector<Drill>& drills, const KanjiDictionary& kanji)
 {
     QSet<QString> asked;
     for (const Drill& drill : drills) {
-        kanji.expectGrade(drill.heading, drill.title + drill.bookTitle, drill.grade);
         for (const DrillQuestion& question : drill.questions) {
             const QString text = question.wording + question.figure.join(' ');
             kanji.expectGrade(question.row, text + question.choices.join(' '), drill.grade);

@@ -1,7 +1,5 @@
 #include "content/drills.h"
 
-#include <QFile>
-
 namespace torvela::content {
 namespace {
 
@@ -110,8 +108,6 @@ std::vector<Drill> readDrills(const QString& folder)
     std::vector<Drill> drills;
     for (int grade = 1; grade <= 6; ++grade) {
         const QString path = folder + '/' + QString::number(grade) + ".txt";
-        if (!QFile::exists(path))
-            continue;
         for (Drill& drill : parseDrills(readTable(path), grade))
             drills.push_back(std::move(drill));
     }

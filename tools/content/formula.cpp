@@ -75,8 +75,7 @@ const Factors units{{"mm", 1},
                     {"時間", 3600}};
 
 /// These belong to the number itself.
-const Factors scales{
-    {"万", 10'000}, {"億", 100'000'000}, {"兆", 1'000'000'000'000}, {"割", {1, 10}}, {"%", {1, 100}}};
+const Factors scales{{"万", 10'000}, {"億", 100'000'000}, {"兆", 1'000'000'000'000}, {"%", {1, 100}}};
 
 QStringList tokensOf(QString text)
 {

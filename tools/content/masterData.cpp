@@ -1,6 +1,7 @@
 #include "content/masterData.h"
 
 #include "content/course.h"
+#include "content/drillCheck.h"
 #include "content/pets.h"
 #include "content/plan.h"
 #include "content/prizes.h"
@@ -10,7 +11,7 @@
 namespace torvela::content {
 namespace {
 
-/// A pet or a grade's drills may still be unwritten. Their prizes are then left out.
+/// A pet may still be unwritten. Its prizes are then left out.
 std::optional<Table> readIfWritten(const QString& path)
 {
     return QFile::exists(path) ? std::optional(readTable(path)) : std::nullopt;
@@ -50,14 +51,13 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
         course.grade = grade;
         course.lessons = reader.lessons(readTable(numbered("lessons", grade)), grade);
         course.movies = reader.movies(movies, grade);
-        if (const std::optional<Table> table = readIfWritten(numbered("drills", grade))) {
-            for (const NamedDrill& drill : reader.drills(*table, grade)) {
-                course.drills.push_back(drill.record);
-                drillNames.push_back(drill.name);
-            }
+        for (const NamedDrill& drill : reader.drills(readTable(numbered("drills", grade)), grade)) {
+            course.drills.push_back(drill.record);
+            drillNames.push_back(drill.name);
         }
         course.prizeConditions = prizeConditions(thresholds, titles, course);
     }
+    checkDrills(readDrills(folder + "/drills"), kanji);
 
     for (const CharaMaster& pet : data.pets) {
         if (const std::optional<Table> table = readIfWritten(numbered("pets", pet.id))) {

@@ -179,11 +179,9 @@ std::vector<RewardConMaster> prizeConditions(const Table& thresholds, const std:
         conditions.push_back(title.condition);
     }
 
-    if (!course.drills.empty()) {
-        const int lower = course.grade - (course.grade - 1) % 2;
-        const QString section = QString("drills of grades %1 and %2").arg(lower).arg(lower + 1);
-        appendCounting(conditions, thresholds.section(section), drillPrizes(course.grade), course);
-    }
+    const int lower = course.grade - (course.grade - 1) % 2;
+    const QString section = QString("drills of grades %1 and %2").arg(lower).arg(lower + 1);
+    appendCounting(conditions, thresholds.section(section), drillPrizes(course.grade), course);
     return conditions;
 }
 

@@ -34,8 +34,8 @@ Drawing things(const Data& data)
     for (int i = 0; i < data.size(); i += 2) {
         const bool takesAway = data.words().value(i + 2).startsWith('-');
         const int count = data.count(i + 1);
-        const Drawing group =
-            heap(data.word(i), count, count > 10 ? 10 : 5, takesAway ? -int(data.number(i + 2)) : 0);
+        const Drawing group = heap(data.word(i), count, count > 10 || takesAway ? 10 : 5,
+                                   takesAway ? -int(data.number(i + 2)) : 0);
         Drawing tray;
         tray.rect(group.bounds().adjusted(-8, -4, 8, 4), colour::cream, noPen, 12);
         tray.add(group, {});

@@ -32,10 +32,9 @@ Drawing clock(const Data& data)
 {
     Drawing drawing = dial(60, 5, colour::orange);
     const double minute = data.number(1);
-    drawing.line({}, polar(84, 90 - minute * 6), {colour::water, 4});
+    drawing.line({}, polar(84, 90 - minute * 6), {"#4aa3e8", 4});
     for (int hour = 1; hour <= 12; ++hour)
         write(drawing, polar(67, 90 - hour * 30), QString::number(hour), 22);
-    drawing.line({}, polar(54, 90 - minute * 6), {colour::blue, 4});
     drawing.line({}, polar(46, 90 - data.number(0) * 30 - minute / 2), {colour::red, 7});
     drawing.circle({}, 5.5, colour::ink, noPen);
     return drawing;

@@ -134,6 +134,8 @@ Drawing sides(const Data& data)
     const double scale = scaleFor(base, height);
     const QList<QPointF> corners{{}, {base * scale, 0}, QPointF(x, -height) * scale};
     Drawing drawing = filled(corners);
+    if (x == 0)
+        markRightAngle(drawing, {}, 0);
     for (int i = 0; i < 3; ++i)
         data.measure(i).writeAlong(drawing, corners[i], corners[(i + 1) % 3]);
     return drawing;

@@ -1,0 +1,55 @@
+#include "content/drillCheck.h"
+#include "content/formula.h"
+
+#include <gmock/gmock.h>
+
+namespace torvela::content {
+namespace {
+
+TEST(Formula, IsExactAndKnowsPrecedenceAndUnits)
+{
+    for (const char* truth :
+         {"0.1＋0.2＝0.3", "6＋4×5＝26", "20－8－5＝7", "36÷(9－3)×2＝12", "1{2/3}×3＝5", "1m8cm＝108cm",
+          "40m×30m＝12a", "午後3時－午前10時＝5時間", "3億500万＝305000000", "round(450,100)＝500",
+          "median(4,1,9,2)＝3", "3:4＝75%", "{1/3}＞0.333"})
+        EXPECT_TRUE(holds(truth)) << truth;
+    EXPECT_FALSE(holds("1m＝1cm"));
+    for (const char* nonsense : {"", "1＋", "(1", "1 2", "1÷0", "sqrt(4)"})
+        EXPECT_THROW(evaluate(nonsense), Refusal) << nonsense;
+}
+
+TEST(DrillCheck, RefusesEveryOtherKeyOfAProvenQuestion)
+{
+    const KanjiDictionary kanji;
+    int proven = 0;
+    for (const Drill& drill : readDrills(TORVELA_SOURCE_DIR "/content/drills")) {
+        for (DrillQuestion question : drill.questions) {
+            const Proof proof = checkKey(question, kanji);
+            if (proof != Proof::computed && proof != Proof::dictionary)
+                continue;
+            ++proven;
+            question.right = question.right % int(question.choices.size()) + 1;
+            EXPECT_THROW(checkKey(question, kanji), Refusal) << drill.grade << ':' << question.row.line;
+        }
+    }
+    EXPECT_GT(proven, 400);
+}
+
+TEST(DrillCheck, RefusesTwoRightChoicesAForeignNumberAndARepeat)
+{
+    const KanjiDictionary kanji;
+    const DrillQuestion half{.figure = {"sum", "1÷2＝□"}, .choices = {"0.5", "2"}, .right = 1};
+    EXPECT_EQ(checkKey(half, kanji), Proof::computed);
+    EXPECT_THROW(checkDrills({{.grade = 1, .questions = {half, half}}}, kanji), Refusal);
+
+    DrillQuestion ambiguous = half;
+    ambiguous.choices[1] = "{2/4}";
+    EXPECT_THROW(checkKey(ambiguous, kanji), Refusal);
+
+    DrillQuestion foreign = half;
+    foreign.check = "7÷14";
+    EXPECT_THROW(checkKey(foreign, kanji), Refusal);
+}
+
+} // namespace
+} // namespace torvela::content
