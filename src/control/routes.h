@@ -39,6 +39,9 @@ struct top {
     static constexpr auto name = "top";
     bool isFirst = false;
 };
+struct movieList {
+    static constexpr auto name = "movieList";
+};
 struct calendar {
     static constexpr auto name = "calendar";
 };
@@ -123,11 +126,12 @@ struct drill_result {
 
 } // namespace route
 
-using Route = std::variant<route::loadDB, route::gakunennSelect, route::userSelect, route::charaChoice,
-                           route::settings, route::top, route::calendar, route::prize_roomList,
-                           route::prize_secretList, route::prize_skillList, route::prize_titleList,
-                           route::sub_choice, route::sub_detail, route::start, route::study, route::test,
-                           route::result, route::finish, route::janken, route::drill_detail,
-                           route::drill_start, route::drill_test, route::drill_goNext, route::drill_result>;
+using Route =
+    std::variant<route::loadDB, route::gakunennSelect, route::userSelect, route::charaChoice, route::settings,
+                 route::top, route::calendar, route::movieList, route::prize_roomList,
+                 route::prize_secretList, route::prize_skillList, route::prize_titleList, route::sub_choice,
+                 route::sub_detail, route::start, route::study, route::test, route::result, route::finish,
+                 route::janken, route::drill_detail, route::drill_start, route::drill_test,
+                 route::drill_goNext, route::drill_result>;
 
 } // namespace torvela

@@ -13,6 +13,7 @@ Scene& makeScene(Node& parent, App& app, const route::settings& params);
 
 Scene& makeScene(Node& parent, App& app, const route::top& params);
 Scene& makeScene(Node& parent, App& app, const route::calendar& params);
+Scene& makeScene(Node& parent, App& app, const route::movieList& params);
 Scene& makeScene(Node& parent, App& app, const route::prize_roomList& params);
 Scene& makeScene(Node& parent, App& app, const route::prize_secretList& params);
 Scene& makeScene(Node& parent, App& app, const route::prize_skillList& params);

@@ -133,7 +133,7 @@ private:
     {
         PopUp& popUp = makePopUpWindow(*this, CloseButton::with);
         addChoice(popUp, 0, "top_select_drillBtn.png", [this] { leaveFor(route::drill_detail{}); });
-        addChoice(popUp, 1, "top_select_movieBtn.png", [this] { openLock(); });
+        addChoice(popUp, 1, "top_select_movieBtn.png", [this] { leaveFor(route::movieList{}); });
     }
 
     void addChoice(PopUp& popUp, int row, const QString& picture, const Action& chosen)
