@@ -17,8 +17,8 @@ constexpr double baselineDrop = 0.36;
 double advance(QChar character)
 {
     static const std::pair<QStringView, double> widths[] = {
-        {u"i", 0.26},   {u" .,:()t°", 0.35}, {u"²³", 0.38}, {u"　", 0.5}, {u"cksxyzL", 0.52},
-        {u"ABCD", 0.7}, {u"m%", 0.81},       {u"×÷", 1},    {u"□", 1.3}};
+        {u"i", 0.26},      {u" .,()t°", 0.35}, {u"²³", 0.38}, {u"　", 0.5}, {u"ckszL", 0.52},
+        {u"ABCD:xy", 0.7}, {u"m%", 0.81},      {u"×÷", 1},    {u"□", 1.3}};
     for (const auto& [characters, width] : widths) {
         if (characters.contains(character))
             return width;
@@ -119,6 +119,11 @@ void drawPiece(Drawing& drawing, const QString& piece, QPointF centre, double si
                      4);
     } else if (piece == u'×' || piece == u'÷') {
         drawSign(drawing, piece[0], centre, size, colour);
+    } else if (piece == 'x' || piece == 'y') {
+        // Slanted and blue, since an upright x passes for a times sign.
+        Drawing letter;
+        drawRun(letter, piece, centre, size * 1.1, colour::blue);
+        drawing.add("<g font-style=\"italic\">" + letter.markup() + "</g>", {});
     } else {
         drawRun(drawing, piece, centre, size, colour);
     }
@@ -126,7 +131,7 @@ void drawPiece(Drawing& drawing, const QString& piece, QPointF centre, double si
 
 void drawLine(Drawing& drawing, const QString& text, double size, Colour colour)
 {
-    static const QRegularExpression pieces(R"(\{[^}]*\}|[][□×÷　 ]|[^][{□×÷　 ]+)");
+    static const QRegularExpression pieces(R"(\{[^}]*\}|[][□×÷:xy　 ]|[^][{□×÷:xy　 ]+)");
     const double height = size * (text.contains('{') ? fractionHeight : lineHeight);
     const double top = drawing.bounds().bottom();
     QPointF at(0, top + height / 2);

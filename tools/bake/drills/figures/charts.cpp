@@ -127,13 +127,14 @@ Drawing histogram(const Data& data)
     return frame.drawing;
 }
 
-/// graph <unit> <value of a line> <labelled every> <item>...: a line graph.
+/// graph <unit> <value of a line> <labelled every> <item>...: a line graph. An item 0:0 starts it at the
+/// origin.
 Drawing graph(const Data& data)
 {
     Frame frame(data);
     QPolygonF points;
     for (const Item& item : frame.items) {
-        const double place = double(points.size()) + 0.5;
+        const double place = double(points.size()) + (frame.items.front().name == '0' ? 0 : 0.5);
         frame.drawing.line(frame.at(place, 0), frame.at(place, frame.top), gridPen);
         frame.name(place, item.name);
         points << frame.at(place, item.value);
