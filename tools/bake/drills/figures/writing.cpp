@@ -36,11 +36,11 @@ int decimalsOf(const QString& number)
 /// Writes a digit to a cell, the last in column `last`, and gives the column left of the first.
 int writeDigits(Drawing& drawing, const QString& number, int last, int row)
 {
-    for (auto character = number.rbegin(); character != number.rend(); ++character) {
-        if (*character == '.')
+    for (qsizetype i = number.size() - 1; i >= 0; --i) {
+        if (number[i] == '.')
             drawing.circle({(last + 0.5) * cell.width(), row * cell.height() + 13}, 2.6, colour::ink, noPen);
         else
-            write(drawing, {last-- * cell.width(), row * cell.height()}, *character, digitSize);
+            write(drawing, {last-- * cell.width(), row * cell.height()}, number[i], digitSize);
     }
     return last;
 }
