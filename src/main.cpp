@@ -27,14 +27,14 @@ int main(int argc, char** argv)
     return reportingStartErrors([&] {
         const CommandLine commandLine(argc, argv, "A study companion for primary-school children.");
         const Config config = commandLine.config();
+        const EngineOptions options = commandLine.engineOptions();
         requireDisplay();
+        const DocumentsClaim claim(options.documents);
 
         int onlyTheName = 1; // Qt would take --platform for its own
         const QApplication application(onlyTheName, argv);
         QApplication::setApplicationName("Torvela");
 
-        const EngineOptions options = commandLine.engineOptions();
-        const DocumentsClaim claim(options.documents);
         Desktop desktop(QApplication::applicationDirPath() + "/torvela-remind");
         const std::unique_ptr<App> app = startApp(config, options, desktop);
 

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -68,7 +67,7 @@ EngineOptions CommandLine::engineOptions() const
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/torvela";
     return {
         .system = {platformNamed(value("platform")).value_or(Platform::pc)},
-        .assets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../assets"),
+        .assets = QDir::cleanPath(QFile::symLinkTarget("/proc/self/exe") + "/../../../assets"),
         .documents = m_parser.isSet("documents") ? QDir(value("documents")).absolutePath() : usualDocuments,
     };
 }

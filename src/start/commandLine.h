@@ -19,7 +19,7 @@ public:
     QString value(const QString& flag) const { return m_parser.value(flag); }
 
     Config config() const;
-    /// With the default screen, on the real clock. Needs Qt's application object.
+    /// With the default screen, on the real clock.
     EngineOptions engineOptions() const;
 
 private:
