@@ -20,6 +20,17 @@ void Measure::writeAlong(Drawing& drawing, QPointF from, QPointF to) const
     write(drawing, (from + to) / 2, QLineF(from, to).angle() - 90);
 }
 
+void Measure::writeSpanning(Drawing& drawing, double end) const
+{
+    if (label.isEmpty())
+        return;
+    const double reach = (end - typeset(label, labelSize).bounds().width()) / 2 - 4;
+    const QSizeF radii(reach, labelSize * 0.65);
+    drawing.line(arc({reach, 0}, radii, 180, 270), thinPen);
+    drawing.line(arc({end - reach, 0}, radii, 270, 360), thinPen);
+    writeAlong(drawing, {}, {end, 0});
+}
+
 const QString& Data::word(int index) const
 {
     if (index >= size())

@@ -18,6 +18,9 @@ struct Measure {
     void write(Drawing& drawing, QPointF point, double angle) const;
     /// Writes the label on the right hand of one who walks from `from` to `to`.
     void writeAlong(Drawing& drawing, QPointF from, QPointF to) const;
+    /// Writes the label under the level line from the origin to `end`, with a curve to either end, for a
+    /// length that could be taken for more or less of its line.
+    void writeSpanning(Drawing& drawing, double end) const;
 };
 
 /// What follows a figure's kind. Throws for a datum that is missing or malformed.

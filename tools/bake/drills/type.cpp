@@ -50,9 +50,9 @@ double widthOf(QStringView text)
 QStringList phrasesOf(const QString& text)
 {
     static const QRegularExpression spaced("(?<=[　、。])(?![」）])");
-    static const QRegularExpression unspaced("(?<=[、。を])(?![」）、])|(?<=[はがにのでとへもやらるたてな])(?"
-                                             "=[\\p{Han}ァ-ヶ0-9{「□]|どれ|どの|いくつ)"
-                                             "(?![、。」])");
+    static const QRegularExpression unspaced(
+        "(?<=[、。を])(?![」）、])|(?<=[はがにのでとへもやらるたてな])(?<!^この)"
+        "(?=[\\p{Han}ァ-ヶ0-9{「□]|どれ|どの|いくつ)(?![、。」])");
     return text.split(text.contains(u'　') ? spaced : unspaced, Qt::SkipEmptyParts);
 }
 

@@ -125,7 +125,7 @@ Drawing sector(const Data& data)
     drawing.dot({});
     if (data.number(0) == 90)
         markRightAngle(drawing, {}, 0);
-    data.measure(1).writeAlong(drawing, {}, {length, 0});
+    data.measure(1).writeSpanning(drawing, length);
     return drawing;
 }
 

@@ -86,11 +86,13 @@ Drawing betweenParallels(const Measure& base, const Measure& top, const Measure&
     const QPointF right(base.value * scale, 0);
     const QPointF foot(topLeft.x(), 0);
     Drawing drawing = filled(QList{QPointF(), right, topRight, topLeft});
-    drawing.line(topLeft, foot, hiddenPen);
-    if (shift > base.value)
-        drawing.line(right, foot, hiddenPen);
-    markRightAngle(drawing, foot, 90);
-    base.writeAlong(drawing, {}, right);
+    if (!height.label.isEmpty()) {
+        drawing.line(topLeft, foot, hiddenPen);
+        if (shift > base.value)
+            drawing.line(right, foot, hiddenPen);
+        markRightAngle(drawing, foot, 90);
+    }
+    base.writeSpanning(drawing, right.x());
     top.writeAlong(drawing, topRight, topLeft);
     height.write(drawing, foot * 0.62 + topLeft * 0.38, 0);
     slant.writeAlong(drawing, topLeft, {});
