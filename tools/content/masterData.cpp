@@ -6,16 +6,8 @@
 #include "content/plan.h"
 #include "content/prizes.h"
 
-#include <QFile>
-
 namespace torvela::content {
 namespace {
-
-/// A pet may still be unwritten. Its prizes are then left out.
-std::optional<Table> readIfWritten(const QString& path)
-{
-    return QFile::exists(path) ? std::optional(readTable(path)) : std::nullopt;
-}
 
 template <typename Record>
 std::vector<Record> numberedNames(const Section& section, int count)
@@ -60,10 +52,9 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
     checkDrills(readDrills(folder + "/drills"), kanji);
 
     for (const CharaMaster& pet : data.pets) {
-        if (const std::optional<Table> table = readIfWritten(numbered("pets", pet.id))) {
-            appendWords(data.words, *table, pet.id, kanji);
-            appendPrizeNames(data.prizeNames, *table, pet.id, kanji);
-        }
+        const Table table = readTable(numbered("pets", pet.id));
+        appendWords(data.words, table, pet.id, kanji);
+        appendPrizeNames(data.prizeNames, table, pet.id, kanji);
         for (int no = 1; const Title& title : titles)
             data.prizeNames.push_back(titlePrizes.name(pet.id, no++, title.names[pet.id - 1]));
         for (RewardMaster name : drillNames) {
