@@ -7,7 +7,8 @@ using namespace std::chrono_literals;
 namespace torvela {
 namespace {
 
-constexpr auto zipContentType = "application/zip";
+constexpr auto downloadVersionFileContentType = "text/plain";
+constexpr auto downloadZipContentType = "application/zip";
 constexpr qint64 maxArchiveBytes = 64 << 20;
 
 QString nameOf(Platform platform)
@@ -15,6 +16,11 @@ QString nameOf(Platform platform)
     if (platform == Platform::pc)
         return "PC";
     return platform == Platform::android ? "Android" : "iOS";
+}
+
+QByteArray basicAuthorization(const QString& loginId, const QString& loginPass)
+{
+    return "Basic " + (loginId + ':' + loginPass).toUtf8().toBase64();
 }
 
 UploadResult uploadResultOf(const HttpResponse& response)
@@ -78,7 +84,7 @@ void ServerUtil::getAppVersion(QObject& owner, std::function<void(VersionCheck)>
 void ServerUtil::doBackUp(QObject& owner, const QString& code, std::function<void(UploadResult)> listener)
 {
     const QString fileName = code + ".zip";
-    HttpRequest request = requestFor("/upload/upload.php", zipContentType);
+    HttpRequest request = requestFor("/upload/upload.php", downloadZipContentType);
     request.headers["filename"] = fileName.toUtf8();
     request.headers["appname"] = "newTorvela";
     request.stallLimit = 60s;
@@ -90,7 +96,7 @@ void ServerUtil::doBackUp(QObject& owner, const QString& code, std::function<voi
 
 void ServerUtil::downloadArchive(QObject& owner, const QString& path, Http::Listener listener)
 {
-    HttpRequest request = requestFor(path, zipContentType);
+    HttpRequest request = requestFor(path, downloadZipContentType);
     request.replyLimit = maxArchiveBytes;
     m_http.download(owner, request, m_db.documents().filePath(path.section('/', -1)), std::move(listener));
 }
@@ -98,10 +104,10 @@ void ServerUtil::downloadArchive(QObject& owner, const QString& path, Http::List
 HttpRequest ServerUtil::requestFor(const QString& path, const QByteArray& contentType) const
 {
     const UpdateConfMaster& server = m_db.mDB.updateConfMaster;
-    const QByteArray login = (server.loginId + ':' + server.loginPass).toUtf8();
     return {.method = "POST",
             .url = server.urlName + path,
-            .headers = {{"Authorization", "Basic " + login.toBase64()}, {"Content-Type", contentType}}};
+            .headers = {{"Authorization", basicAuthorization(server.loginId, server.loginPass)},
+                        {"Content-Type", contentType}}};
 }
 
 QString ServerUtil::inUpdateFolder(const QString& fileName) const
@@ -118,7 +124,8 @@ Version ServerUtil::runningVersion() const
 void ServerUtil::getVersionFile(QObject& owner, std::chrono::milliseconds stallLimit,
                                 VersionListener listener)
 {
-    HttpRequest request = requestFor(inUpdateFolder(downloadVersionFileName(m_platform)), "text/plain");
+    HttpRequest request =
+        requestFor(inUpdateFolder(downloadVersionFileName(m_platform)), downloadVersionFileContentType);
     request.stallLimit = stallLimit;
     m_http.request(owner, request, [listener = std::move(listener)](const HttpResponse& response) {
         listener(response.outcome(),

@@ -11,8 +11,8 @@ std::optional<QString> valueAfter(const QString& key, const QString& line)
     return at < 0 ? std::nullopt : std::optional(line.mid(at + key.size()).trimmed());
 }
 
-/// Whatever follows the second "." may be anything.
-std::optional<Version> majorAndMinor(const QString& text)
+/// The major and minor part. Whatever follows the second "." may be anything.
+std::optional<Version> changeVersion(const QString& text)
 {
     return text.count('.') < 2 ? std::nullopt : Version::parse(text.section('.', 0, 1) + ".0");
 }
@@ -36,7 +36,7 @@ VersionFile VersionFile::parse(const QString& text)
 VersionFile::Offer VersionFile::offerFor(const Version& running, int masterVersion) const
 {
     const Version ours = running.withoutPatch();
-    const std::optional<Version> theirs = appVersion ? majorAndMinor(*appVersion) : ours;
+    const std::optional<Version> theirs = appVersion ? changeVersion(*appVersion) : ours;
     if (!theirs || *theirs < ours)
         return Offer::nothing;
     if (ours < *theirs)
