@@ -28,7 +28,8 @@ void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener
             ended(how);
         lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, false);
     };
-    movie = &stage.movieLayer().add<MoviePlayer>(Video::Source{source, caFile, !clock.isVirtual()}, closed);
+    const Video::Source video{source, caFile, !clock.isVirtual(), clock.isVirtual()};
+    movie = &stage.movieLayer().add<MoviePlayer>(video, closed);
     lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, system.isAndroid());
 }
 

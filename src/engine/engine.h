@@ -36,7 +36,7 @@ struct Engine {
     bool isWorking() const { return http.busy() || zip.busy() || (movie && movie->video().opening()); }
 
     /// Opens the movie player on an address or a local file. On Android that suspends the app until it
-    /// closes.
+    /// closes. On a virtual clock the movie keeps to that clock, as a sound does.
     void playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended);
 
     const SystemInfo system;

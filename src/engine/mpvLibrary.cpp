@@ -19,8 +19,9 @@ std::optional<MpvLibrary> resolveAll()
     MpvLibrary mpv{};
     if (resolve(mpv.create, "mpv_create") && resolve(mpv.initialize, "mpv_initialize") &&
         resolve(mpv.destroy, "mpv_terminate_destroy") && resolve(mpv.setOption, "mpv_set_option_string") &&
-        resolve(mpv.command, "mpv_command_async") && resolve(mpv.observe, "mpv_observe_property") &&
-        resolve(mpv.onWakeUp, "mpv_set_wakeup_callback") && resolve(mpv.nextEvent, "mpv_wait_event") &&
+        resolve(mpv.command, "mpv_command_async") && resolve(mpv.getProperty, "mpv_get_property") &&
+        resolve(mpv.observe, "mpv_observe_property") && resolve(mpv.onWakeUp, "mpv_set_wakeup_callback") &&
+        resolve(mpv.nextEvent, "mpv_wait_event") &&
         resolve(mpv.createRenderer, "mpv_render_context_create") &&
         resolve(mpv.destroyRenderer, "mpv_render_context_free") &&
         resolve(mpv.onRendererUpdate, "mpv_render_context_set_update_callback") &&

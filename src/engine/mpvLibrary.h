@@ -12,6 +12,7 @@ struct MpvLibrary {
     decltype(&mpv_terminate_destroy) destroy;
     decltype(&mpv_set_option_string) setOption;
     decltype(&mpv_command_async) command;
+    decltype(&mpv_get_property) getProperty;
     decltype(&mpv_observe_property) observe;
     decltype(&mpv_set_wakeup_callback) onWakeUp;
     decltype(&mpv_wait_event) nextEvent;

@@ -45,7 +45,8 @@ void post(void* video)
 
 } // namespace
 
-Video::Video(const Source& source, Listeners listeners) : m_listeners(std::move(listeners))
+Video::Video(const Source& source, Listeners listeners)
+    : m_listeners(std::move(listeners)), m_stepped(source.stepped)
 {
     m_frame.fill(Qt::black);
     if (!start(source))
@@ -62,7 +63,7 @@ Video::~Video()
 
 bool Video::start(const Source& source)
 {
-    const auto& [url, caFile, audible] = source;
+    const auto& [url, caFile, audible, stepped] = source;
     std::setlocale(LC_NUMERIC, "C"); // the player refuses to start under any other
     m_mpv = MpvLibrary::load();
     m_player = m_mpv ? m_mpv->create() : nullptr;
@@ -71,6 +72,7 @@ bool Video::start(const Source& source)
     for (const auto& [name, value] : options)
         m_mpv->setOption(m_player, name, value);
     m_mpv->setOption(m_player, "ao", audible ? "pulse,alsa" : "null");
+    m_mpv->setOption(m_player, "pause", stepped ? "yes" : "no");
     if (url.isLocalFile()) // it may be a playlist in disguise, which could name any other file
         m_mpv->setOption(m_player, "access-references", "no");
     else if (!caFile.isEmpty())
@@ -80,7 +82,8 @@ bool Video::start(const Source& source)
         {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}}};
     if (m_mpv->initialize(m_player) < 0 || m_mpv->createRenderer(&m_renderer, m_player, software.data()) < 0)
         return false;
-    m_mpv->observe(m_player, observedPosition, "time-pos", MPV_FORMAT_DOUBLE);
+    if (!stepped)
+        m_mpv->observe(m_player, observedPosition, "time-pos", MPV_FORMAT_DOUBLE);
     m_mpv->observe(m_player, observedDuration, "duration", MPV_FORMAT_DOUBLE);
     m_mpv->onWakeUp(m_player, post<&Video::takeEvents>, this);
     m_mpv->onRendererUpdate(m_renderer, post<&Video::takeFrame>, this);
@@ -102,13 +105,20 @@ void Video::trust(const QString& host, const QString& caFile)
 void Video::setPaused(bool paused)
 {
     m_paused = paused;
-    command({"set", "pause", paused ? "yes" : "no"});
+    command({"set", "pause", paused || m_stepped ? "yes" : "no"});
 }
 
 void Video::seek(double position)
 {
     m_position = position;
     command({"seek", QByteArray::number(position, 'f', 3), "absolute"});
+}
+
+bool Video::step(double time)
+{
+    if (!m_opening && !m_paused)
+        m_position += time;
+    return m_duration == 0 || m_position < m_duration;
 }
 
 void Video::command(const QByteArrayList& words)
@@ -131,6 +141,8 @@ void Video::take(const mpv_event& event)
 {
     if (event.event_id == MPV_EVENT_PLAYBACK_RESTART) {
         m_opening = false;
+        if (m_stepped) // the steps may all be taken before another event is
+            m_mpv->getProperty(m_player, "duration", MPV_FORMAT_DOUBLE, &m_duration);
     } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE) {
         const auto& property = *static_cast<const mpv_event_property*>(event.data);
         double& value = event.reply_userdata == observedPosition ? m_position : m_duration;

@@ -1,4 +1,4 @@
-// One playback of a movie, in real time: its sound goes to the device, its frames to whoever draws them.
+// One playback of a movie: its sound goes to the device, its frames to whoever draws them.
 #pragma once
 
 #include <QImage>
@@ -23,6 +23,7 @@ public:
         QUrl url;       ///< an address or a local file
         QString caFile; ///< unless empty, trusted beside the system's certificates
         bool audible = false;
+        bool stepped = false; ///< time passes by `step` alone, and the picture changes only at a seek
     };
 
     enum class End { finished, failed };
@@ -45,6 +46,8 @@ public:
     double position() const { return m_position; }
     double duration() const { return m_duration; } ///< 0 while unknown
     void seek(double position);
+    /// Lets time pass in a stepped movie. False once that is over; `ended` is not called for this.
+    bool step(double time);
 
     /// The present picture, fitted into `pixels` between black bars.
     const QImage& frame(QSize pixels);
@@ -60,6 +63,7 @@ private:
     void end(End how);
 
     Listeners m_listeners;
+    const bool m_stepped;
     const MpvLibrary* m_mpv = nullptr;
     mpv_handle* m_player = nullptr;
     mpv_render_context* m_renderer = nullptr;

@@ -41,7 +41,9 @@ TEST_P(MoviePlayerTest, PausesSeeksAndClosesAndSuspendsOnlyAndroid)
     const Video& video = engine.movie->video();
     tap({29, 331});
     EXPECT_TRUE(video.paused());
-    waitUntil([&] { return !engine.isWorking() && video.duration() > 0; });
+    waitUntil([&] { return !engine.isWorking(); });
+    engine.clock.advance(60'000);
+    EXPECT_EQ(video.position(), 0);
     tap({500, 331});
     EXPECT_GT(video.position(), video.duration() / 2);
 

@@ -73,6 +73,10 @@ MoviePlayer::MoviePlayer(Node& parent, const Video::Source& source, Listener end
 
     const Box corner = area.inset(margin).cutTop(buttonSize).cutRight(buttonSize);
     add<PlateButton>(corner, roundLook(red), "✕").onRelease([this] { close(); });
+
+    if (source.stepped)
+        stage().clock().everyTick(
+            *this, [this] { m_video.step(1.0 / Clock::ticksPerSecond) ? refresh() : close(); });
 }
 
 void MoviePlayer::addControls(Box bar)
