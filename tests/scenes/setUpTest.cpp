@@ -14,16 +14,6 @@ protected:
         launchAndSignUp();
         press("top_settingBtn.png");
     }
-
-    /// The gate's button with the true product, or the first without it.
-    QString gateAnswer(bool right)
-    {
-        const QString question = device->alert()->message.normalized(QString::NormalizationForm_KC).right(5);
-        const QString product = QString::number(question[0].digitValue() * question[2].digitValue());
-        QStringList buttons = device->alert()->buttons;
-        EXPECT_EQ(buttons.removeAll(product), 1);
-        return right ? product : buttons.first();
-    }
 };
 
 TEST_F(SettingUp, AFirstRunLeadsToTheHomeScreenAndTheNextToTheChildsSlot)
@@ -138,13 +128,13 @@ TEST_F(SettingUp, OnlyTheRightAnswerPassesTheGate)
     EXPECT_TRUE(device->lockOpen());
 
     press("userSelect_backUpBtn.png");
-    press(gateAnswer(false));
+    press(journey::gateButton(*device, Answer::wrong));
     EXPECT_EQ(device->alert()->message, "入力された値が間違っているようです。");
     press("OK");
     EXPECT_EQ(device->scene(), "gakunennSelect");
 
     press("userSelect_backUpBtn.png");
-    press(gateAnswer(true));
+    press(journey::gateButton(*device, Answer::right));
     EXPECT_EQ(device->scene(), "backUp");
 }
 

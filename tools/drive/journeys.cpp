@@ -35,6 +35,14 @@ void press(Device& device, const QString& name)
     settle(device);
 }
 
+QString gateButton(Device& device, Answer answer)
+{
+    const Alert& gate = *device.alert();
+    const QString question = gate.message.right(5);
+    const QString product = QString::number(question[0].digitValue() * question[2].digitValue());
+    return gate.buttons.value(buttonFor(answer, int(gate.buttons.indexOf(product)) + 1) - 1);
+}
+
 void signUp(Device& device, int gakunenn, int charaId)
 {
     for (const QString& name : QStringList{QString("%1年").arg(gakunenn), "あたらしく　とうろく#1",
@@ -60,6 +68,12 @@ TestMaster reachQuestion(Device& device)
     return lesson;
 }
 
+void reachResult(Device& device, Answer answer)
+{
+    const TestMaster lesson = reachQuestion(device);
+    press(device, QString("test_choices%1.png").arg(buttonFor(answer, lesson.right)));
+}
+
 void closePopUps(Device& device)
 {
     while (device.app().control.scene()->popupGroup) {
@@ -74,8 +88,7 @@ void closePopUps(Device& device)
 
 void takeLesson(Device& device, Answer answer)
 {
-    const TestMaster lesson = reachQuestion(device);
-    press(device, QString("test_choices%1.png").arg(buttonFor(answer, lesson.right)));
+    reachResult(device, answer);
     press(device, "result_finish.png");
     closePopUps(device);
 }

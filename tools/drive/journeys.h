@@ -11,11 +11,17 @@ void settle(Device& device);
 /// Taps, and settles.
 void press(Device& device, const QString& name);
 
+/// The button of the parental gate that is up: the one with the true product, or another.
+QString gateButton(Device& device, Answer answer);
+
 /// From the grade screen, into the grade's first empty slot, to the home screen.
 void signUp(Device& device, int gakunenn = 1, int charaId = 1);
 
 /// From the home screen to the check question of the lesson on offer, which it returns.
 TestMaster reachQuestion(Device& device);
+
+/// From the home screen through the lesson on offer to its result screen.
+void reachResult(Device& device, Answer answer);
 
 /// Closes the pop-ups of a prize chain, a janken bonus and a hatching, for as long as they come.
 void closePopUps(Device& device);
