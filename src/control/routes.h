@@ -124,6 +124,15 @@ struct drill_result {
     Awards showPopFlg;
 };
 
+// For the adults.
+
+struct backUp {
+    static constexpr auto name = "backUp";
+};
+struct backUpOverlay {
+    static constexpr auto name = "backUpOverlay";
+};
+
 } // namespace route
 
 using Route =
@@ -132,6 +141,6 @@ using Route =
                  route::prize_secretList, route::prize_skillList, route::prize_titleList, route::sub_choice,
                  route::sub_detail, route::start, route::study, route::test, route::result, route::finish,
                  route::janken, route::drill_detail, route::drill_start, route::drill_test,
-                 route::drill_goNext, route::drill_result>;
+                 route::drill_goNext, route::drill_result, route::backUp, route::backUpOverlay>;
 
 } // namespace torvela

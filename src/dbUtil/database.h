@@ -9,7 +9,6 @@
 #include "dbUtil/caches.h"
 #include "dbUtil/databaseFiles.h"
 
-#include <functional>
 #include <optional>
 
 namespace torvela {
@@ -85,9 +84,9 @@ public:
     void deleteUserData(int slot);
     /// Sets `activeUser` to the number of slots with a pet in the six grade files.
     void recountActiveUsers();
-    /// Runs `replace` while the user files are closed. Then opens them, completes them, loads the app-wide
-    /// record and counts the users; the other user caches are emptied until a grade is entered.
-    void replaceUserFiles(const std::function<void()>& replace);
+    /// Swaps staged files (fileSwap.h) in for the named user files, all or none. Then completes them, loads
+    /// the app-wide record and counts the users; the other user caches are emptied until a grade is entered.
+    bool replaceUserFiles(const QStringList& names);
     /// A testing aid: moves the current user's study days and last feeding back by one day.
     void prevDays();
 

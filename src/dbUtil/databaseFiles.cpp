@@ -1,6 +1,7 @@
 #include "dbUtil/databaseFiles.h"
 
 #include "base/config.h"
+#include "dbUtil/fileSwap.h"
 #include "dbUtil/masterRecords.h"
 
 #include <QFile>
@@ -36,6 +37,8 @@ DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
     if (!m_documents.mkpath("."))
         throw StartError("can't make the documents folder " + documents);
     keepToOwner(m_documents.path());
+    if (!undoUnfinishedSwap(m_documents))
+        throw StartError("can't undo the unfinished restore in " + documents);
 
     m_files.push_back({masterFileName, FileKind::master, Connection(printDebug)});
     for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
@@ -68,16 +71,14 @@ void DatabaseFiles::reopenMasterFile()
     reopen(m_files.front());
 }
 
-void DatabaseFiles::closeUserFiles()
+bool DatabaseFiles::replaceUserFiles(const QStringList& names)
 {
     for (File& file : std::span(m_files).subspan(1))
         file.db.close();
-}
-
-void DatabaseFiles::reopenUserFiles()
-{
+    const bool swapped = swapInStagedFiles(m_documents, names);
     for (File& file : std::span(m_files).subspan(1))
         reopen(file);
+    return swapped;
 }
 
 FileState DatabaseFiles::open(File& file)

@@ -33,8 +33,7 @@ public:
 
     // For replacing files. One that can't be opened again is logged and stays closed.
     void reopenMasterFile();
-    void closeUserFiles();
-    void reopenUserFiles();
+    bool replaceUserFiles(const QStringList& names);
 
 private:
     struct File {

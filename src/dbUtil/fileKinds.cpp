@@ -62,6 +62,14 @@ QString gradeFileName(int gakunenn)
     return QString("custom_%1.sqlite").arg(gakunenn);
 }
 
+QStringList userFileNames()
+{
+    QStringList names{allCustomFileName};
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
+        names.append(gradeFileName(gakunenn));
+    return names;
+}
+
 QString serverMasterFileName(int gakunenn)
 {
     return QString("server_class%1.sqlite").arg(gakunenn);

@@ -3,7 +3,7 @@
 
 #include "dbUtil/statements.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +14,8 @@ enum class FileKind { master, grade, allCustom };
 inline constexpr auto masterFileName = "master.sqlite";
 inline constexpr auto allCustomFileName = "allCustom.sqlite";
 QString gradeFileName(int gakunenn);
+/// The seven files that a backup carries, in its order.
+QStringList userFileNames();
 
 /// A master file from the server, waiting to be swapped in. `gakunenn` is 0 to 6.
 QString serverMasterFileName(int gakunenn);

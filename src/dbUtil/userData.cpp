@@ -139,15 +139,15 @@ void Database::recountActiveUsers()
         save(cDB2.allUserBackUp);
 }
 
-void Database::replaceUserFiles(const std::function<void()>& replace)
+bool Database::replaceUserFiles(const QStringList& names)
 {
-    m_files.closeUserFiles();
-    replace();
-    m_files.reopenUserFiles();
+    if (!m_files.replaceUserFiles(names))
+        return false;
     cDB = {};
     createCustomTables();
     loadAllCustomTables();
     recountActiveUsers();
+    return true;
 }
 
 void Database::prevDays()

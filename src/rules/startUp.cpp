@@ -1,36 +1,12 @@
 #include "rules/startUp.h"
 
 #include "base/version.h"
+#include "rules/restoreCode.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace torvela {
 namespace {
-
-void removeDocument(const Database& db, const QString& name)
-{
-    QFile::remove(db.documents().filePath(name));
-}
-
-/// A restored file can hold any text as a code, so only a bare name of the code's form is followed.
-void removeArchive(const Database& db, const QString& code)
-{
-    static const QRegularExpression codeForm(R"(\A[0-9]+\.[0-9]+_[0-9A-Za-z]+\z)");
-    if (codeForm.match(code).hasMatch())
-        removeDocument(db, code + ".zip");
-}
-
-void clearUnfinishedTransfer(Database& db, bool& underWay, QString& code, QString& date)
-{
-    if (!underWay)
-        return;
-    removeArchive(db, code);
-    underWay = false;
-    code.clear();
-    date.clear();
-    db.save(db.cDB2.allUserBackUp);
-}
 
 void rebuildMasters(Database& db)
 {
@@ -72,10 +48,11 @@ void runStartUpSteps(Database& db, const QString& versionFileName)
     // The count lies in another file than the slots, so a kill can come between the two writes.
     db.recountActiveUsers();
 
-    removeDocument(db, versionFileName);
-    AllUserBackUp& app = db.cDB2.allUserBackUp;
-    clearUnfinishedTransfer(db, app.backUpFlg, app.restoreCode, app.makeBackUpDate);
-    clearUnfinishedTransfer(db, app.restoreFlg, app.inputRestoreCode, app.doRestoreDate);
+    QFile::remove(db.documents().filePath(versionFileName));
+    if (db.cDB2.allUserBackUp.backUpFlg)
+        clearBackUp(db);
+    if (db.cDB2.allUserBackUp.restoreFlg)
+        clearRestore(db);
 
     if (isFromOlderApp(db))
         rebuildMasters(db);

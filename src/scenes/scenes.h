@@ -34,4 +34,7 @@ Scene& makeScene(Node& parent, App& app, const route::drill_test& params);
 Scene& makeScene(Node& parent, App& app, const route::drill_goNext& params);
 Scene& makeScene(Node& parent, App& app, const route::drill_result& params);
 
+Scene& makeScene(Node& parent, App& app, const route::backUp& params);
+Scene& makeScene(Node& parent, App& app, const route::backUpOverlay& params);
+
 } // namespace torvela

@@ -1,3 +1,4 @@
+#include "dbUtil/fileSwap.h"
 #include "support/databaseFixture.h"
 
 namespace torvela {
@@ -132,12 +133,12 @@ TEST_F(UserDataTest, WithoutASlotOrAGradeNothingIsWritten)
 TEST_F(UserDataTest, ReplacedFilesAreCompletedAndCounted)
 {
     fillSlot(2);
-    write("incoming", read(grade3));
-    sql("incoming", "DROP TABLE userMovie_1; DELETE FROM userLocalNotification");
-    db->replaceUserFiles([&] {
-        QFile::remove(path("custom_5.sqlite"));
-        QFile::rename(path("incoming"), path("custom_5.sqlite"));
-    });
+    const QString incoming = "restore.staging/custom_5.sqlite";
+    QDir().mkdir(swapStaging(documents()));
+    write(incoming, read(grade3));
+    sql(incoming, "DROP TABLE userMovie_1; DELETE FROM userLocalNotification");
+
+    ASSERT_TRUE(db->replaceUserFiles({"custom_5.sqlite"}));
 
     EXPECT_EQ(db->cDB2.allUserBackUp.activeUser, 2);
     EXPECT_EQ(sql("custom_5.sqlite",
@@ -145,6 +146,28 @@ TEST_F(UserDataTest, ReplacedFilesAreCompletedAndCounted)
               "0;3");
     db->enterGrade(5);
     EXPECT_TRUE(db->user().hasPet());
+}
+
+TEST_F(UserDataTest, ASwapThatFailsOrIsCutOffLeavesAllTheOldFiles)
+{
+    fillSlot(2);
+    const QByteArray before = read(grade3);
+    QDir().mkdir(swapStaging(documents()));
+    write("restore.staging/custom_3.sqlite", read("custom_1.sqlite"));
+    EXPECT_FALSE(db->replaceUserFiles({grade3, "custom_4.sqlite"})); // the second was never staged
+    EXPECT_EQ(read(grade3), before);
+
+    // Killed with one file replaced and the next moved away.
+    db.reset();
+    QDir folder(documents());
+    folder.mkdir("restore.undo");
+    folder.rename("custom_2.sqlite", "restore.undo/custom_2.sqlite");
+    folder.rename(grade3, "restore.undo/custom_3.sqlite");
+    write("custom_2.sqlite", before);
+    open();
+    EXPECT_EQ(read(grade3), before);
+    EXPECT_EQ(sql("custom_2.sqlite", "SELECT sum(charaId) FROM userBasic"), "0");
+    EXPECT_THAT(folder.entryList({"restore.*"}), testing::IsEmpty());
 }
 
 TEST_F(UserDataTest, PrevDaysFollowsTheRealCalendar)

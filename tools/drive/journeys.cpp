@@ -103,6 +103,13 @@ void runDrill(Device& device, const DrillEntry& drill, int right)
     }
 }
 
+void openBackUp(Device& device)
+{
+    press(device, "userSelect_backUpBtn.png");
+    press(device, gateButton(device, Answer::right));
+    press(device, "OK");
+}
+
 void passDays(Device& device, int days)
 {
     Clock& clock = device.engine().clock;

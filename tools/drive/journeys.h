@@ -32,6 +32,9 @@ void takeLesson(Device& device, Answer answer = Answer::right);
 /// From the drill list through a drill to its score, with the first `right` questions answered rightly.
 void runDrill(Device& device, const DrillEntry& drill, int right = 10);
 
+/// From the grade screen through the gate and the help to the backup screen.
+void openBackUp(Device& device);
+
 /// Sets the date forward, or back.
 void passDays(Device& device, int days);
 

@@ -57,7 +57,7 @@ private:
 
     void askAnAdult()
     {
-        openParentalGate(*this, {.passed = [this] { openLock(); },
+        openParentalGate(*this, {.passed = [this] { leaveFor(route::backUp{}); },
                                  .dismissed = [this] { openLock(); },
                                  .wrongMessage = "入力された値が間違っているようです。",
                                  .afterWrong = [this] { openLock(); }});
