@@ -78,6 +78,16 @@ std::vector<DrillEntry> drillEntries(const Database& db)
     return entries;
 }
 
+std::vector<int> earnedDrillsWithoutRow(const Database& db)
+{
+    std::vector<int> rewardIds;
+    for (const RewardConMaster& condition : db.mDB.rewardConMaster)
+        if (condition.prizeId == PrizeKind::drill && isEarned(db, condition.id) &&
+            !findRecord(db.mDB.drillMaster, &DrillMaster::rewardId, condition.id))
+            rewardIds.push_back(condition.id);
+    return rewardIds;
+}
+
 Awards finishDrill(Database& db, const DrillEntry& drill, const Marks& marks, QDate today)
 {
     const Transaction whole = db.transaction();

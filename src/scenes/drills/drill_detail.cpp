@@ -23,6 +23,9 @@ public:
             addRow(list.content(), list.cell(i++), drill);
         if (params.index > 1)
             list.openAt(params.index - 1);
+        if (app.appState.debugMode)
+            for (const int rewardId : earnedDrillsWithoutRow(db))
+                ask({"Error", QString("rewardId %1 is ERROR").arg(rewardId)}, {});
     }
 
 private:

@@ -40,6 +40,10 @@ public:
         drawMonth();
     }
 
+    // This screen opens 100 ms after it has been made, as its fade ends.
+    void willShow() override { Scene::didShow(); }
+    void didShow() override {}
+
 private:
     Node& addArrow(const Box& strip, const Action& turnPage)
     {
