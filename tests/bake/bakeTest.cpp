@@ -49,9 +49,15 @@ protected:
     }
 
     /// A body with an arm on either side; the arm is a bar that reaches 40 to the left of its shoulder.
-    void putPet(const QByteArray& motions)
+    /// In its nine other motions it stands still.
+    void putPet(QByteArray motions)
     {
-        put("pets/inventory.txt", "[2]\nparts | root part_1 body r-hand\nidle | 6 | 2 | | root part_1");
+        QByteArray inventory = "[2]\nparts | root part_1 body r-hand\nidle | 6 | 2 | | root part_1";
+        for (const QByteArray& other : QByteArray("eat study right wrong skill1 skill2 skill3 skill4 skill5").split(' ')) {
+            inventory += '\n' + other + " | 6 | 2";
+            motions += "\n[" + other + " | 170]";
+        }
+        put("pets/inventory.txt", inventory);
         put("pets/2/pieces.svg",
             svg(square("red") + R"(<rect id="arm" x="-90" y="-5" width="40" height="10"/>)"));
         put("pets/2/rig.txt", "[parts]\n"
@@ -140,8 +146,14 @@ TEST_F(Bake, CarriesARigsPartsWithTheirParentsAndClosesTheLoop)
     EXPECT_EQ(centreOf(20, 1), QPoint(50, -20));
     EXPECT_EQ(centreOf(20, 2), QPoint(150, -20));
     EXPECT_EQ(centreOf(59, 2), QPoint(70, 0));
-    EXPECT_EQ(QImage(baked("images/chara02.png")).pixelColor(anime.cellOf(anime.ssa[0][0]).center()),
-              Qt::red);
+
+    // The square fills its cell but for the margin, at every density.
+    const QPoint corner = anime.cellOf(anime.ssa[0][0]).topLeft() + QPoint(4, 4);
+    for (const auto& [density, name] : {std::pair(1, ""), {2, "@2x"}, {3, "@3x"}}) {
+        const QImage sheet(baked(QString("images/chara02%1.png").arg(name)));
+        EXPECT_EQ(sheet.pixelColor(corner * density), Qt::red);
+        EXPECT_EQ(sheet.pixelColor(corner * density - QPoint(1, 1)).alpha(), 0);
+    }
 }
 
 TEST_F(Bake, RefusesAMotionThatBreaksARule)
@@ -161,6 +173,8 @@ TEST_F(Bake, RefusesAMotionThatBreaksARule)
         putPet(motions);
         EXPECT_THAT(bake(), HasSubstr(std::string("failed: torvela-bake: art/pets/2/motions.txt") + reason));
     }
+    putPet("[idel | 60]");
+    EXPECT_THAT(bake(), HasSubstr("failed: torvela-bake: art/pets/2: lacks the motion idle"));
 }
 
 } // namespace

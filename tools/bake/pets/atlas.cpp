@@ -25,37 +25,38 @@ QRect inkOf(const QImage& image)
 
 } // namespace
 
-Atlas::Atlas(const QMap<QString, QString>& documents)
+Atlas::Atlas(const QMap<QString, QString>& documents) : m_documents(documents)
 {
-    std::vector<std::pair<QString, QImage>> pieces;
     for (const auto& [name, svg] : documents.asKeyValueRange()) {
-        const QImage whole = renderSvg(svg);
-        const QRect ink = inkOf(whole);
+        const QRect ink = inkOf(renderSvg(svg));
         if (ink.isEmpty())
             throw Error("the drawing " + name + " shows nothing");
-        const QRect kept = ink.adjusted(-margin, -margin, margin, margin);
-        bounds[name] = kept.translated(-reach, -reach);
-        pieces.emplace_back(name, whole.copy(kept));
+        bounds[name] = ink.adjusted(-margin, -margin, margin, margin).translated(-reach, -reach);
     }
 
     // Rows, the tallest pieces first.
-    std::ranges::sort(pieces, {},
-                      [](const auto& piece) { return std::pair(-piece.second.height(), piece.first); });
+    QStringList names = documents.keys();
+    std::ranges::stable_sort(names, {}, [this](const QString& name) { return -bounds[name].height(); });
     QPoint next;
-    int height = 0;
-    for (const auto& [name, piece] : pieces) {
-        if (next.x() + piece.width() > sheetWidth)
-            next = {0, height};
-        cells[name] = QRect(next, piece.size());
-        height = std::max(height, next.y() + piece.height());
-        next.rx() += piece.width();
+    for (const QString& name : names) {
+        const QSize size = bounds[name].size();
+        if (next.x() + size.width() > sheetWidth)
+            next = {0, m_height};
+        cells[name] = QRect(next, size);
+        m_height = std::max(m_height, next.y() + size.height());
+        next.rx() += size.width();
     }
+}
 
-    image = QImage(sheetWidth, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    for (const auto& [name, piece] : pieces)
-        painter.drawImage(cells[name].topLeft(), piece);
+QImage Atlas::image(int density) const
+{
+    QImage sheet(QSize(sheetWidth, m_height) * density, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    for (const auto& [name, svg] : m_documents.asKeyValueRange())
+        painter.drawImage(cells[name].topLeft() * density,
+                          renderSvg(svg, density, bounds[name].translated(reach, reach)));
+    return sheet;
 }
 
 } // namespace torvela::bake

@@ -14,9 +14,15 @@ struct Atlas {
     /// From one SVG document for each drawing, centred on the origin and twice `reach` across.
     explicit Atlas(const QMap<QString, QString>& documents);
 
-    QImage image;
+    /// The sheet, with `density` pixels for each unit of its cells.
+    QImage image(int density = 1) const;
+
     QHash<QString, QRect> cells;  ///< Where each drawing lies in the image.
     QHash<QString, QRect> bounds; ///< The same rectangle in the drawing's own coordinates.
+
+private:
+    QMap<QString, QString> m_documents;
+    int m_height = 0;
 };
 
 } // namespace torvela::bake

@@ -26,14 +26,15 @@ void addDrawings(Pet& pet, const QString& motion, Library& library)
 void bakePet(const Pet& pet, const QStringList& paths)
 {
     const Atlas atlas(pet.documents);
-    writePng(paths.first(), atlas.image);
     auto path = paths.begin();
     for (const MotionKind& kind : pet.motions) {
         const BakedMotion motion = bakeMotion(pet.rig, kind, atlas, pet.inventory);
         if (!motion.keepsItsCount)
             pet.rig.clips.at(kind.name).heading.refuse(motion.tally);
-        writeFile(*++path, encodeAnimation(motion.record));
+        writeFile(*path++, encodeAnimation(motion.record));
     }
+    for (int density = 1; density <= densities; ++density)
+        writePng(*path++, atlas.image(density));
 }
 
 } // namespace
@@ -73,12 +74,15 @@ Jobs petJobs(const Pets& pets)
 {
     Jobs jobs;
     for (const auto& pet : pets) {
-        QStringList outputs{"images/" + sheetName(pet->rig)};
-        for (const MotionKind& kind : pet->motions)
+        QStringList outputs;
+        for (const MotionKind& kind : motionKinds) {
+            if (!pet->rig.clips.contains(kind.name))
+                throw Error(pet->rig.folder, QString("lacks the motion ") + kind.name);
             outputs << "datas/" + animationName(pet->rig, kind) + ".anim";
-        if (!pet->motions.empty())
-            jobs.push_back({pet->rig.folder, outputs, pet->fingerprint, "",
-                            [pet](const QStringList& paths) { bakePet(*pet, paths); }});
+        }
+        outputs << pictureOutputs(QFileInfo(sheetName(pet->rig)).baseName());
+        jobs.push_back({pet->rig.folder, outputs, pet->fingerprint, "",
+                        [pet](const QStringList& paths) { bakePet(*pet, paths); }});
     }
     return jobs;
 }

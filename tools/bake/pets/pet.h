@@ -9,7 +9,7 @@ namespace torvela::bake {
 struct Pet {
     Rig rig;
     content::Table inventory;
-    std::vector<MotionKind> motions;
+    std::vector<MotionKind> motions; ///< Those written so far: contact sheets are drawn of an unfinished pet too.
     QStringList poses;                ///< Their references in the library.
     QMap<QString, QString> documents; ///< For its atlas.
     QByteArray fingerprint;
@@ -23,7 +23,7 @@ Pets readPets(const Sources& sources, Library& library);
 /// The figure's first frame, in the outline of the pet's pieces.
 QString posedPet(const Rig& rig, const Figure& figure, Library& library);
 
-/// One job for each pet: its sheet and its animations.
+/// One job for each pet: its animations and its sheet. Throws for a rig that lacks a motion.
 Jobs petJobs(const Pets& pets);
 
 } // namespace torvela::bake

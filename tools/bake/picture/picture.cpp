@@ -30,14 +30,16 @@ public:
             throw Error("the <svg> element needs a width and a height");
     }
 
-    QImage render(double density) const
+    QImage render(double density, const QRect& part = {}) const
     {
-        QImage image(m_size.toSize() * density, QImage::Format_ARGB32_Premultiplied);
+        const QRectF shown = part.isNull() ? QRectF({}, m_size) : part;
+        QImage image(shown.size().toSize() * density, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
             image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(), image.bytesPerLine()));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-        cairo_scale(cairo.get(), image.width() / m_size.width(), image.height() / m_size.height());
+        cairo_scale(cairo.get(), image.width() / shown.width(), image.height() / shown.height());
+        cairo_translate(cairo.get(), -shown.x(), -shown.y());
         const RsvgRectangle viewport{0, 0, m_size.width(), m_size.height()};
         GError* error = nullptr;
         if (!rsvg_handle_render_document(m_handle.get(), cairo.get(), &viewport, &error))
@@ -61,9 +63,9 @@ QString svgDocument(const QRect& view, const QString& markup)
            markup + "</svg>";
 }
 
-QImage renderSvg(const QString& svg, double density)
+QImage renderSvg(const QString& svg, double density, const QRect& part)
 {
-    return Document(svg.toUtf8()).render(density);
+    return Document(svg.toUtf8()).render(density, part);
 }
 
 void writePng(const QString& path, const QImage& image)
@@ -76,17 +78,22 @@ void writePng(const QString& path, const QImage& image)
     writeFile(path, png.data());
 }
 
-Job pictureJob(const QString& source, const QString& name, const QString& svg)
+QStringList pictureOutputs(const QString& name)
 {
     const QString stem = "images/" + name;
+    return {stem + ".png", stem + "@2x.png", stem + "@3x.png"};
+}
+
+Job pictureJob(const QString& source, const QString& name, const QString& svg)
+{
     const QByteArray bytes = svg.toUtf8();
     return {source,
-            {stem + ".png", stem + "@2x.png", stem + "@3x.png"},
+            pictureOutputs(name),
             bytes,
             "picture",
             [bytes](const QStringList& paths) {
                 const Document document(bytes);
-                for (int density = 1; density <= paths.size(); ++density)
+                for (int density = 1; density <= densities; ++density)
                     writePng(paths[density - 1], document.render(density));
             }};
 }

@@ -7,6 +7,8 @@
 
 namespace torvela::bake {
 
+constexpr int densities = 3;
+
 struct Picture {
     QString source;
     QString name; ///< Below images/, without ".png".
@@ -16,12 +18,15 @@ struct Picture {
 /// A document that shows the markup within `view`, at one pixel a unit.
 QString svgDocument(const QRect& view, const QString& markup);
 
-/// The document at `density` times its width and height.
-QImage renderSvg(const QString& svg, double density = 1);
+/// The document, or only a part of it, at `density` times its width and height.
+QImage renderSvg(const QString& svg, double density = 1, const QRect& part = {});
 
 void writePng(const QString& path, const QImage& image);
 
-/// Makes images/<name>.png, as large as the SVG says, with <name>@2x.png and <name>@3x.png.
+/// images/<name>.png, <name>@2x.png and <name>@3x.png.
+QStringList pictureOutputs(const QString& name);
+
+/// Makes the picture at each density; the first is as large as the SVG says.
 Job pictureJob(const QString& source, const QString& name, const QString& svg);
 
 } // namespace torvela::bake

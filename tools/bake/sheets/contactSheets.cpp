@@ -82,7 +82,7 @@ void drawMotion(const Pet& pet, const MotionKind& kind, const QString& path)
     const BakedMotion motion = bakeMotion(pet.rig, kind, atlas, pet.inventory);
     std::printf("%s pet %d %s\n", motion.keepsItsCount ? "  " : "!!", pet.rig.kind, qPrintable(motion.tally));
     const Animation& anime = motion.record.anime;
-    writePng(path, strip(anime, kind.leftAt > 0 ? kind.leftAt : anime.ssa.size(), atlas.image));
+    writePng(path, strip(anime, kind.leftAt > 0 ? kind.leftAt : anime.ssa.size(), atlas.image()));
 }
 
 Job pictureSheetJob(const QString& name, const std::vector<Picture>& pictures, double density)
