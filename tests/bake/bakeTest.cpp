@@ -53,7 +53,8 @@ protected:
     void putPet(QByteArray motions)
     {
         QByteArray inventory = "[2]\nparts | root part_1 body r-hand\nidle | 6 | 2 | | root part_1";
-        for (const QByteArray& other : QByteArray("eat study right wrong skill1 skill2 skill3 skill4 skill5").split(' ')) {
+        for (const QByteArray& other :
+             QByteArray("eat study right wrong skill1 skill2 skill3 skill4 skill5").split(' ')) {
             inventory += '\n' + other + " | 6 | 2";
             motions += "\n[" + other + " | 170]";
         }

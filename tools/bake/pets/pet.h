@@ -9,8 +9,9 @@ namespace torvela::bake {
 struct Pet {
     Rig rig;
     content::Table inventory;
-    std::vector<MotionKind> motions; ///< Those written so far: contact sheets are drawn of an unfinished pet too.
-    QStringList poses;                ///< Their references in the library.
+    std::vector<MotionKind>
+        motions;       ///< Those written so far: contact sheets are drawn of an unfinished pet too.
+    QStringList poses; ///< Their references in the library.
     QMap<QString, QString> documents; ///< For its atlas.
     QByteArray fingerprint;
 };

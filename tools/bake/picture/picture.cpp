@@ -87,11 +87,7 @@ QStringList pictureOutputs(const QString& name)
 Job pictureJob(const QString& source, const QString& name, const QString& svg)
 {
     const QByteArray bytes = svg.toUtf8();
-    return {source,
-            pictureOutputs(name),
-            bytes,
-            "picture",
-            [bytes](const QStringList& paths) {
+    return {source, pictureOutputs(name), bytes, "picture", [bytes](const QStringList& paths) {
                 const Document document(bytes);
                 for (int density = 1; density <= densities; ++density)
                     writePng(paths[density - 1], document.render(density));

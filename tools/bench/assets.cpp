@@ -1,0 +1,35 @@
+// Baking the assets, and loading the animation catalogue.
+
+#include "bench/measure.h"
+#include "datas/ssdatas.h"
+
+#include <QTemporaryDir>
+
+namespace torvela::bench {
+namespace {
+
+void bake(State& state)
+{
+    const QTemporaryDir assets;
+    QProcess baker;
+    const auto bakeAll = [&] { outputOf(baker, "torvela-bake", {"--assets", assets.path()}); };
+    report(state, "everything, wall s", wallMs(bakeAll) / 1000, 120);
+    report(state, "nothing changed, wall s", median(sample(state, [&] { return wallMs(bakeAll); })) / 1000,
+           1);
+}
+BENCHMARK(bake)->Iterations(3);
+
+/// From a folder that holds no picture, so that it can open none.
+void catalogue(State& state)
+{
+    const QTemporaryDir assets;
+    QFile::link(TORVELA_ASSETS_DIR "/datas", assets.filePath("datas"));
+    // All are kept, so that each is read into fresh memory, as at a launch.
+    std::vector<Ssdatas> loaded;
+    const auto load = [&] { loaded.emplace_back(assets.path()); };
+    report(state, "processor ms", median(sample(state, [&] { return processorMs(load); })), 30);
+}
+BENCHMARK(catalogue)->Iterations(9);
+
+} // namespace
+} // namespace torvela::bench

@@ -1,0 +1,133 @@
+// torvela-bench-pilot share|memory DOCUMENTS: works the app in a real window, and prints what that cost.
+
+#include "bench/household.h"
+#include "drive/journeys.h"
+#include "engine/window.h"
+#include "start/startScript.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+using namespace torvela;
+using namespace torvela::bench;
+
+namespace {
+
+/// Its first child has the pet with the largest sheet.
+constexpr int gakunenn = 2;
+
+rusage usage()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return used;
+}
+
+void live(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// How fast a count grows in a second, once the screen has settled.
+double rateOf(const std::function<double()>& count)
+{
+    constexpr int seconds = 3;
+    live(700);
+    const double before = count();
+    live(seconds * 1000);
+    return (count() - before) / seconds;
+}
+
+/// On the real clock.
+QJsonObject share(const QString& documents)
+{
+    RecordingHost host;
+    const std::unique_ptr<App> app = startApp({}, optionsFor(documents), host);
+    Window window(app->engine);
+    window.show();
+    live(500);
+    chooseChild(app->db, gakunenn);
+
+    const auto percent = [] { return 100.0 * double(std::clock()) / CLOCKS_PER_SEC; };
+    app->control.goTo(route::top{});
+    const double home = rateOf(percent);
+    app->engine.setInBackground(true);
+    // Less than one a second is the measuring's own.
+    const double suspended = std::floor(rateOf([] { return double(usage().ru_nvcsw); }));
+    app->engine.setInBackground(false);
+    app->control.goTo(route::calendar{});
+    return {{"home", home}, {"suspended", suspended}, {"still", rateOf(percent)}};
+}
+
+/// A "VmHWM" or the like, in megabytes.
+double statusMegabytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section(field + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+void spendADay(Device& device)
+{
+    using journey::press;
+    journey::passDays(device, 1);
+    press(device, "@pet");
+    journey::takeLesson(device);
+    press(device, "top_feedBtn.png");
+    journey::closePopUps(device);
+    press(device, "top_selectBtn.png");
+    press(device, "top_select_drillBtn.png");
+    journey::runDrill(device, drillEntries(device.app().db).front());
+}
+
+/// On the virtual clock, painting as it goes.
+QJsonObject memory(const QString& documents)
+{
+    Device device({}, optionsFor(documents));
+    Window window(device.engine());
+    window.show();
+    journey::settle(device);
+    chooseChild(device.app().db, gakunenn);
+
+    const std::vector<Route> routes = everyScene(device.app().db);
+    const auto tour = [&](size_t changes) {
+        for (size_t change = 0; change < changes; ++change) {
+            show(device, routes[change % routes.size()]);
+            window.viewport()->repaint();
+        }
+    };
+    // The third day has the janken bonus.
+    for (int day = 0; day < 3; ++day) {
+        show(device, route::top{});
+        spendADay(device);
+        tour(routes.size());
+    }
+    const double peak = statusMegabytes("VmHWM");
+
+    const auto held = [] {
+        malloc_trim(0);
+        return statusMegabytes("VmRSS");
+    };
+    const double before = held();
+    tour((1000 / routes.size() + 1) * routes.size());
+    return {{"peak", peak}, {"growth", held() - before}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const QString course = QApplication::arguments().value(1);
+    const QString documents = QApplication::arguments().value(2);
+    if (documents.isEmpty())
+        return EXIT_FAILURE;
+    std::puts(QJsonDocument(course == "share" ? share(documents) : memory(documents)).toJson().constData());
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,111 @@
+// The app in a real window, on a display of the benchmark's own, whose pixels it can watch.
+
+#include "bench/measure.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace torvela::bench {
+namespace {
+
+/// A process that is asked to end when it goes out of scope.
+struct Running : QProcess {
+    ~Running() override
+    {
+        terminate();
+        waitForFinished();
+    }
+};
+
+class Display {
+public:
+    Display()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                                "-noreset", "-nocursor", "-fbdir", m_folder.path()});
+        if (!m_server.waitForReadyRead())
+            throw std::runtime_error("can't start Xvfb");
+        m_environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+        m_environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_environment.insert("SDL_AUDIODRIVER", "dummy"); // mixes as ever, and plays nothing
+        m_environment.insert("XDG_CONFIG_HOME", m_folder.path());
+        m_screen.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    /// From the start of the process until it has drawn.
+    double firstFrameMs(const QString& name, const QStringList& arguments)
+    {
+        waitUntilLit(false);
+        Running process;
+        process.setProcessEnvironment(m_environment);
+        return wallMs([&] {
+            process.start(program(name), arguments);
+            waitUntilLit(true);
+        });
+    }
+
+    QJsonObject fly(const QString& course)
+    {
+        QProcess pilot;
+        pilot.setProcessEnvironment(m_environment);
+        return QJsonDocument::fromJson(outputOf(pilot, "torvela-bench-pilot", {course, household()}))
+            .object();
+    }
+
+private:
+    /// Watches the last pixel of the screen.
+    void waitUntilLit(bool lit)
+    {
+        const QDeadlineTimer deadline(10'000);
+        while (m_screen.seek(m_screen.size() - 4) && (m_screen.read(3) != QByteArray(3, '\0')) != lit) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("a window did not come or go");
+            QThread::usleep(500);
+        }
+    }
+
+    QTemporaryDir m_folder;
+    Running m_server;
+    QFile m_screen{m_folder.filePath("Xvfb_screen0")};
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+void firstFrame(State& state)
+{
+    Display display;
+    const QStringList arguments{"--documents", household()};
+    Samples bare;
+    const Samples app = sample(state, [&] {
+        bare.push_back(display.firstFrameMs("torvela-bench-bare", {}));
+        return display.firstFrameMs("torvela", arguments);
+    });
+    report(state, "within twice a bare window's, wall ms", median(app), 2 * median(bare));
+}
+BENCHMARK(firstFrame)->Iterations(11);
+
+void processorShare(State& state)
+{
+    while (state.KeepRunning()) {
+        const QJsonObject figures = Display().fly("share");
+        report(state, "a still screen, % of a core", figures["still"].toDouble(), 1);
+        report(state, "home with its moving pet, % of a core", figures["home"].toDouble(), 15);
+        report(state, "suspended, wake-ups a second", figures["suspended"].toDouble(), 0);
+    }
+}
+BENCHMARK(processorShare)->Iterations(1);
+
+void memory(State& state)
+{
+    while (state.KeepRunning()) {
+        const QJsonObject figures = Display().fly("memory");
+        report(state, "peak along the daily loop, MB", figures["peak"].toDouble(), 100);
+        // The heap's own ups and downs need this much; a leak of a kilobyte a scene would not fit.
+        report(state, "growth over 1,000 scene changes, MB", figures["growth"].toDouble(), 0.9);
+    }
+}
+BENCHMARK(memory)->Iterations(1);
+
+} // namespace
+} // namespace torvela::bench
