@@ -10,7 +10,12 @@ Ssdatas::Ssdatas(const QString& assetsFolder, const QString& image)
 {
     const auto load = [&](AnimationGroup& group, const QString& name) {
         QFile file(assetsFolder + "/datas/" + name + ".anim");
-        auto record = file.open(QIODevice::ReadOnly) ? decodeAnimation(file.readAll()) : std::nullopt;
+        // Mapped: a buffer to read each file into would double the fresh memory that loading touches.
+        const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        auto record =
+            bytes
+                ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file.size()))
+                : std::nullopt;
         if (!record) {
             logError("the animation " + file.fileName() + " is missing or broken");
             record = AnimationRecord{.name = name};

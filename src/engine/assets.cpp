@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include "base/log.h"
+#include "engine/sheet.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -20,18 +21,29 @@ bool Assets::require(const QString& path)
 
 QImage Assets::read(const QString& path, double scale)
 {
-    constexpr double unnoticedGrowth = 0.02;
-    for (int density = std::clamp(int(std::ceil(scale - unnoticedGrowth)), 1, 3); density >= 1; --density) {
-        QString variant = path;
-        if (density > 1)
-            variant.insert(path.lastIndexOf('.'), QString("@%1x").arg(density));
-        if (QImage picture(file(variant), "png"); !picture.isNull()) {
-            picture.setDevicePixelRatio(density);
-            return picture;
-        }
-        reportMissing(variant);
-    }
-    return {};
+    QImage picture;
+    tryVariants(path, scale, [&picture](const QString& variant, int density) {
+        picture.load(variant, "png");
+        picture.setDevicePixelRatio(density);
+        return !picture.isNull();
+    });
+    return picture;
+}
+
+std::vector<QPixmap> Assets::cut(const QString& path, const std::vector<QRect>& cells, double scale)
+{
+    std::vector<QPixmap> pixmaps(cells.size());
+    tryVariants(path, scale, [&](const QString& variant, int density) {
+        std::vector<QRect> dense = cells;
+        for (QRect& cell : dense)
+            cell = {cell.topLeft() * density, cell.size() * density};
+        return cutSheet(variant, dense, [&](size_t index, const QImage& cell) {
+            const QSize size = (cells[index].size() * scale).expandedTo({1, 1});
+            pixmaps[index] =
+                QPixmap::fromImage(cell.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        });
+    });
+    return pixmaps;
 }
 
 QPixmap Assets::scaled(const QString& path, QSize pixels, Fit fit)
@@ -57,6 +69,20 @@ QPixmap Assets::scaled(const QString& path, QSize pixels, Fit fit)
     QPixmap result = QPixmap::fromImage(std::move(picture));
     m_scaled.insert(key, new QPixmap(result), 1 + result.width() * result.height() * 4 / 1024);
     return result;
+}
+
+void Assets::tryVariants(const QString& path, double scale,
+                         const std::function<bool(const QString& file, int density)>& read)
+{
+    constexpr double unnoticedGrowth = 0.02;
+    for (int density = std::clamp(int(std::ceil(scale - unnoticedGrowth)), 1, 3); density >= 1; --density) {
+        QString variant = path;
+        if (density > 1)
+            variant.insert(path.lastIndexOf('.'), QString("@%1x").arg(density));
+        if (read(file(variant), density))
+            return;
+        reportMissing(variant);
+    }
 }
 
 void Assets::reportMissing(const QString& path)

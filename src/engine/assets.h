@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 namespace torvela {
 
 /// How a picture meets a box of another shape. It is never stretched.
@@ -29,12 +32,18 @@ public:
     /// device pixel ratio is that variant's density. Null when it can't be read.
     QImage read(const QString& path, double scale);
 
+    /// The cells of a sheet, each `scale` times its own size. Null ones when the sheet can't be read.
+    std::vector<QPixmap> cut(const QString& path, const std::vector<QRect>& cells, double scale);
+
     /// The picture at the size at which it fits, or covers, `pixels`.
     QPixmap scaled(const QString& path, QSize pixels, Fit fit);
 
 private:
     static constexpr int cacheKilobytes = 6 * 1024;
 
+    /// Tries the least dense variant that suffices, and then each lower one, until one can be read.
+    void tryVariants(const QString& path, double scale,
+                     const std::function<bool(const QString& file, int density)>& read);
     void reportMissing(const QString& path);
 
     QString m_folder;

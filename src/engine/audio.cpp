@@ -33,6 +33,21 @@ void Audio::FreeChunk::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
+/// Streamed: decoded whole, a minute of music would take ten megabytes and hold up its scene.
+class Audio::Music {
+public:
+    explicit Music(const QString& file) : m_stream(Mix_LoadMUS(file.toLocal8Bit().constData()))
+    {
+        if (!m_stream || Mix_PlayMusic(m_stream, -1) != 0)
+            logError("can't decode " + file);
+    }
+    ~Music() { Mix_FreeMusic(m_stream); }
+    Q_DISABLE_COPY_MOVE(Music)
+
+private:
+    Mix_Music* m_stream;
+};
+
 Audio::Audio(Clock& clock, Assets& assets, bool audible)
     : m_clock(clock), m_assets(assets), m_audible(audible)
 {
@@ -45,19 +60,23 @@ Audio::~Audio()
 
 Audio::Voice Audio::play(const QString& name, QObject& owner, Action ended, const Options& options)
 {
-    Mix_Chunk* chunk = load(name);
     const int number = options.channel.value_or(freeChannel());
     if (number > 0)
         silence(number);
     Channel& channel = m_channels.at(number);
     channel.serial = ++m_lastSerial;
-    sound(number, chunk, options.loops);
     if (m_onStart)
         m_onStart(name);
 
     if (options.loops < 0) {
-        channel.endless = chunk;
+        if (m_musicChannel > 0)
+            silence(m_musicChannel);
+        m_musicPath = Assets::sound + name;
+        m_musicChannel = m_assets.require(m_musicPath) ? number : 0;
+        startMusic();
     } else {
+        Mix_Chunk* chunk = load(name);
+        sound(number, chunk, options.loops);
         const Clock::Ms length = chunk ? Clock::Ms(chunk->alen) / bytesPerFrame * 1000 / sampleRate : 0;
         channel.end = m_clock.after(*this, length * (options.loops + 1),
                                     [&channel, owner = QPointer(&owner), ended = std::move(ended)] {
@@ -85,17 +104,20 @@ void Audio::stopAll()
 void Audio::setVolume(int channel, double volume)
 {
     m_channels.at(channel).volume = volume;
-    if (m_open)
-        Mix_Volume(channel - 1, int(volume * MIX_MAX_VOLUME));
+    if (!m_open)
+        return;
+    Mix_Volume(channel - 1, int(volume * MIX_MAX_VOLUME));
+    if (channel == m_musicChannel)
+        Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME));
 }
 
 void Audio::setSuspended(bool suspended)
 {
     m_suspended = suspended;
     if (suspended)
-        return closeDevice();
-    for (int channel = 1; channel <= channelCount; ++channel)
-        sound(channel, m_channels.at(channel).endless, -1);
+        closeDevice();
+    else
+        startMusic();
 }
 
 bool Audio::openDevice()
@@ -112,6 +134,7 @@ void Audio::closeDevice()
 {
     if (!m_open)
         return;
+    m_music.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
@@ -136,6 +159,14 @@ void Audio::sound(int channel, Mix_Chunk* chunk, int loops)
     Mix_PlayChannel(channel - 1, chunk, loops);
 }
 
+void Audio::startMusic()
+{
+    if (m_musicChannel == 0 || m_music || !m_audible || m_suspended || !openDevice())
+        return;
+    setVolume(m_musicChannel, m_channels.at(m_musicChannel).volume);
+    m_music = std::make_unique<Music>(m_assets.file(m_musicPath));
+}
+
 int Audio::freeChannel() const
 {
     for (int channel = 1; channel <= channelCount; ++channel)
@@ -149,6 +180,10 @@ void Audio::silence(int channel)
     Channel& state = m_channels.at(channel);
     if (state.serial != 0 && channel > 0 && m_open && m_audible)
         Mix_HaltChannel(channel - 1);
+    if (channel == m_musicChannel) {
+        m_music.reset();
+        m_musicChannel = 0;
+    }
     state.end.cancel();
     state = {.volume = state.volume};
 }

@@ -15,7 +15,8 @@ public:
     static constexpr int channelCount = 32;
 
     struct Options {
-        int loops = 0;              ///< repeats after the first time; -1 without end
+        /// Repeats after the first time; -1 without end. That is music, of which one piece sounds at a time.
+        int loops = 0;
         std::optional<int> channel; ///< 1 to 32; the first free one when absent
     };
 
@@ -29,8 +30,8 @@ public:
     Audio(Clock& clock, Assets& assets, bool audible);
     ~Audio() override;
 
-    /// `name` is a file in "sound/", decoded at its first use. `ended` also runs for a missing or broken
-    /// file, but never for a sound that was stopped.
+    /// `name` is a file in "sound/", decoded at its first use; music is decoded as it plays. `ended` also
+    /// runs for a missing or broken file, but never for a sound that was stopped.
     Voice play(const QString& name, QObject& owner, Action ended, const Options& options);
     void stop(Voice voice);
     void stopAll();
@@ -46,9 +47,9 @@ private:
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const;
     };
+    class Music;
     struct Channel {
         quint64 serial = 0; ///< 0 while free
-        Mix_Chunk* endless = nullptr;
         double volume = 1;
         Clock::Handle end;
     };
@@ -57,6 +58,7 @@ private:
     void closeDevice();
     Mix_Chunk* load(const QString& name);
     void sound(int channel, Mix_Chunk* chunk, int loops);
+    void startMusic();
     int freeChannel() const;
     void silence(int channel);
 
@@ -67,6 +69,9 @@ private:
     bool m_suspended = false;
     std::map<QString, std::unique_ptr<Mix_Chunk, FreeChunk>> m_chunks;
     std::array<Channel, channelCount + 1> m_channels; ///< by number; 0 serves the overflow, silently
+    int m_musicChannel = 0;                           ///< 0 without music
+    QString m_musicPath;
+    std::unique_ptr<Music> m_music; ///< while it sounds
     quint64 m_lastSerial = 0;
     std::function<void(const QString&)> m_onStart;
 };

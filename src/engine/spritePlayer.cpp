@@ -11,47 +11,25 @@ void PlayerSet::add(const AnimationRecord& record)
     m_pictures[&record.anime] = record.image;
     for (int picture = 0; picture < record.image.size(); ++picture) {
         const std::vector<QRect>& cells = record.anime.imageOptions[picture].frames;
-        if (!cells.empty() && m_assets.require(record.image[picture]))
-            for (const QRect& cell : cells)
-                m_cells.try_emplace(keyOf(record.image[picture], cell));
+        if (cells.empty() || !m_assets.require(record.image[picture]))
+            continue;
+        Sheet& sheet = m_sheets[record.image[picture]];
+        for (const QRect& cell : cells)
+            if (std::ranges::find(sheet.cells, cell) == sheet.cells.end())
+                sheet.cells.push_back(cell);
+        sheet.cutForDensity = 0;
     }
-    m_cutForDensity = 0;
 }
 
 QPixmap PlayerSet::cell(const Animation& anime, const PartEntry& entry, double density)
 {
-    if (density != m_cutForDensity) {
-        m_cutForDensity = density;
-        cut();
-    }
-    const auto found =
-        m_cells.find(keyOf(m_pictures[&anime].value(anime.imageOf(entry)), anime.cellOf(entry)));
-    return found == m_cells.end() ? QPixmap() : found->second;
-}
-
-PlayerSet::CellKey PlayerSet::keyOf(const QString& picture, const QRect& cell)
-{
-    return {picture, cell.x(), cell.y(), cell.width(), cell.height()};
-}
-
-void PlayerSet::cut()
-{
-    const double scale = m_scale * m_cutForDensity;
-    QString sheetName;
-    QImage sheet;
-    for (auto& [key, pixmap] : m_cells) {
-        const auto& [picture, x, y, width, height] = key;
-        if (picture != sheetName) {
-            sheetName = picture;
-            sheet = m_assets.read(picture, scale);
-        }
-        if (sheet.isNull())
-            continue;
-        const int k = int(sheet.devicePixelRatio());
-        const QSize size = (QSize(width, height) * scale).expandedTo({1, 1});
-        pixmap = QPixmap::fromImage(sheet.copy(x * k, y * k, width * k, height * k)
-                                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    const auto found = m_sheets.find(m_pictures[&anime].value(anime.imageOf(entry)));
+    if (found == m_sheets.end())
+        return {};
+    auto& [picture, sheet] = *found;
+    if (std::exchange(sheet.cutForDensity, density) != density)
+        sheet.pixmaps = m_assets.cut(picture, sheet.cells, m_scale * density);
+    return sheet.pixmaps[std::ranges::find(sheet.cells, anime.cellOf(entry)) - sheet.cells.begin()];
 }
 
 AnimationObject::AnimationObject(Node& parent, QPointF origin, std::shared_ptr<PlayerSet> set)

@@ -18,20 +18,20 @@ public:
     /// The record must outlive the set.
     void add(const AnimationRecord& record);
 
-    /// Null for a picture that can't be read. All cells are cut when the first is asked for.
+    /// Null for a picture that can't be read. All of a sheet's cells are cut when the first is asked for.
     QPixmap cell(const Animation& anime, const PartEntry& entry, double density);
 
 private:
-    using CellKey = std::tuple<QString, int, int, int, int>; ///< picture and rectangle
-
-    static CellKey keyOf(const QString& picture, const QRect& cell);
-    void cut();
+    struct Sheet {
+        std::vector<QRect> cells;
+        std::vector<QPixmap> pixmaps; ///< one for each cell
+        double cutForDensity = 0;
+    };
 
     Assets& m_assets;
     double m_scale;
-    double m_cutForDensity = 0;
     std::map<const Animation*, QStringList> m_pictures;
-    std::map<CellKey, QPixmap> m_cells;
+    std::map<QString, Sheet> m_sheets;
 };
 
 class AnimationObject : public Node {

@@ -106,5 +106,23 @@ TEST_F(SpritePlayer, DrawsEachEntryAboutItsPivotInTheOrderOfTheFrame)
     EXPECT_THAT(assets.missing(), IsEmpty());
 }
 
+TEST_F(SpritePlayer, CutsFromTheDenserSheetUnlessThatIsBroken)
+{
+    objectWith({{{.part = 2, .cell = 1}}});
+    QImage dense(120, 40, QImage::Format_RGB32);
+    dense.fill(Qt::white);
+    dense.setPixelColor(119, 39, Qt::red);
+    QFile file(documents.filePath("sheet@2x.png"));
+    dense.save(file.fileName());
+    stage.setDensity(2);
+    EXPECT_EQ(stage.snapshot().pixelColor(218, 219), Qt::white);
+    EXPECT_EQ(stage.snapshot().pixelColor(219, 219), Qt::red);
+
+    file.resize(file.size() - 30);
+    stage.setDensity(1.5);
+    EXPECT_EQ(stage.snapshot().pixelColor(150, 150), Qt::green);
+    EXPECT_THAT(assets.missing(), ElementsAre("sheet@2x.png"));
+}
+
 } // namespace
 } // namespace torvela

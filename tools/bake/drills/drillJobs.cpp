@@ -20,6 +20,8 @@ QString svgOf(const QString& source, const content::DrillQuestion& question)
 Jobs drillJobs(const Sources& sources, Library& library)
 {
     Jobs jobs;
+    if (!sources.has("content/drills"))
+        return jobs;
     for (const content::Drill& drill : content::readDrills(sources.path("content/drills"))) {
         int number = 0;
         for (const content::DrillQuestion& question : drill.questions) {

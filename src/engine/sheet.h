@@ -1,0 +1,17 @@
+// Cuts cells out of a picture sheet row by row: a whole sheet can take more memory than the rest of the app.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+namespace torvela {
+
+using CellListener = std::function<void(size_t index, const QImage& cell)>;
+
+/// Hands over each cell as soon as its last row has been read. What lies outside the sheet is clear.
+/// False when the PNG file can't be read.
+bool cutSheet(const QString& file, const std::vector<QRect>& cells, const CellListener& listener);
+
+} // namespace torvela
