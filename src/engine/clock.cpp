@@ -85,7 +85,9 @@ Clock::Handle Clock::animate(QObject& owner, Ms duration, std::function<void(dou
             done();
         return std::nullopt;
     };
-    return schedule(owner, start, std::move(frame));
+    // A delayed one begins a beat later, so that whatever ends at its start has taken its last step.
+    return schedule(owner, delay > 0 ? std::min(end, nextBeat(start, framesPerSecond)) : start,
+                    std::move(frame));
 }
 
 void Clock::setFrozen(bool frozen)
