@@ -62,6 +62,7 @@ void fillForGrade(Patterns& patterns, int gakunenn)
     for (const DrillMaster& drill : builtIn::drills(gakunenn))
         for (int question = 1; question <= std::ssize(drill.detail); ++question)
             fill(patterns, "drill/%1/%1_%2_%3_%4.png", {gakunenn, drill.kyokaId, drill.stage, question});
+    fill(patterns, "backup_icon%1.png", {gakunenn});
     constexpr int shownByTwoOtherSubjects = 5;
     for (const MovieMaster& movie : builtIn::movies(gakunenn))
         if (movie.kyokaId != shownByTwoOtherSubjects)

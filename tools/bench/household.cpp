@@ -74,6 +74,8 @@ std::vector<Route> everyScene(const Database& db)
     const DrillEntry drill = drillEntries(db).front();
     const DrillRun finished{drill, Marks(drill.detail.detail.size(), 1)};
     return {gakunennSelect{},
+            backUp{},
+            backUpOverlay{},
             userSelect{},
             charaChoice{},
             settings{},
@@ -103,7 +105,7 @@ void show(Device& device, const Route& route)
 {
     constexpr Effect atOnce{Effect::fade, 0};
     Control& control = device.app().control;
-    if (std::holds_alternative<route::janken>(route))
+    if (std::holds_alternative<route::janken>(route) || std::holds_alternative<route::backUpOverlay>(route))
         control.showOverlay(route, atOnce);
     else
         control.goTo(route, atOnce);

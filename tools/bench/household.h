@@ -31,7 +31,7 @@ void chooseChild(Database& db, int gakunenn);
 /// The list of the subject with the most lessons.
 route::sub_detail longestLessonList(const Database& db);
 
-/// Every scene that shows a child's records or leads to them, and the janken overlay.
+/// Every scene after the loading screen, each overlay behind a scene that it can lie on.
 std::vector<Route> everyScene(const Database& db);
 
 /// Makes the scene and lets its entrance end.

@@ -2,7 +2,6 @@
 
 #include "bench/household.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -64,7 +63,7 @@ QString household()
 
 QString program(const QString& name)
 {
-    return QCoreApplication::applicationDirPath() + '/' + name;
+    return TORVELA_BIN_DIR "/" + name;
 }
 
 QByteArray outputOf(QProcess& process, const QString& name, const QStringList& arguments)
