@@ -35,11 +35,16 @@ void press(Device& device, const QString& name)
     settle(device);
 }
 
+QString gateProduct(const QString& message)
+{
+    const QString question = message.right(5);
+    return QString::number(question[0].digitValue() * question[2].digitValue());
+}
+
 QString gateButton(Device& device, Answer answer)
 {
     const Alert& gate = *device.alert();
-    const QString question = gate.message.right(5);
-    const QString product = QString::number(question[0].digitValue() * question[2].digitValue());
+    const QString product = gateProduct(gate.message);
     return gate.buttons.value(buttonFor(answer, int(gate.buttons.indexOf(product)) + 1) - 1);
 }
 

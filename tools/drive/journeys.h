@@ -11,6 +11,9 @@ void settle(Device& device);
 /// Taps, and settles.
 void press(Device& device, const QString& name);
 
+/// What the message of the parental gate asks for.
+QString gateProduct(const QString& message);
+
 /// The button of the parental gate that is up: the one with the true product, or another.
 QString gateButton(Device& device, Answer answer);
 
