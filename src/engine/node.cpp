@@ -67,7 +67,7 @@ Clock::Handle Node::blink(int period)
 {
     Clock& clock = m_stage.clock();
     return clock.everyTick(*this, [this, &clock, period, start = clock.now()] {
-        setOpacity(0.5 + 0.5 * std::cos(2 * std::numbers::pi * double(clock.now() - start) / period));
+        setOpacity(0.6 + 0.4 * std::cos(2 * std::numbers::pi * double(clock.now() - start) / period));
     });
 }
 
