@@ -8,14 +8,12 @@ namespace torvela {
 
 Ssdatas::Ssdatas(const QString& assetsFolder, const QString& image)
 {
+    QByteArray bytes; // one for all files: touching fresh memory is most of what loading costs
     const auto load = [&](AnimationGroup& group, const QString& name) {
         QFile file(assetsFolder + "/datas/" + name + ".anim");
-        // Mapped: a buffer to read each file into would double the fresh memory that loading touches.
-        const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-        auto record =
-            bytes
-                ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file.size()))
-                : std::nullopt;
+        bytes.resize(file.open(QIODevice::ReadOnly) ? file.size() : 0);
+        const bool isRead = !bytes.isEmpty() && file.read(bytes.data(), bytes.size()) == bytes.size();
+        auto record = isRead ? decodeAnimation(bytes) : std::nullopt;
         if (!record) {
             logError("the animation " + file.fileName() + " is missing or broken");
             record = AnimationRecord{.name = name};

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 namespace torvela::bench {
 namespace {
 
@@ -24,10 +26,12 @@ void catalogue(State& state)
 {
     const QTemporaryDir assets;
     QFile::link(TORVELA_ASSETS_DIR "/datas", assets.filePath("datas"));
-    // All are kept, so that each is read into fresh memory, as at a launch.
-    std::vector<Ssdatas> loaded;
-    const auto load = [&] { loaded.emplace_back(assets.path()); };
-    report(state, "processor ms", median(sample(state, [&] { return processorMs(load); })), 30);
+    const Samples times = sample(state, [&] {
+        malloc_trim(0); // so that it is read into fresh memory, as at a launch
+        std::optional<Ssdatas> loaded;
+        return processorMs([&] { loaded.emplace(assets.path()); });
+    });
+    report(state, "processor ms", median(times), 30);
 }
 BENCHMARK(catalogue)->Iterations(9);
 

@@ -42,8 +42,11 @@ Timing timeTransfer(App& app, TransferEnd expected, const std::function<void(Tra
 void transfer(State& state)
 {
     const LocalServer server;
+    const QTemporaryDir documents;
+    fillHousehold(documents.path());
+    QFile::remove(documents.filePath(masterFileName)); // the app makes it anew, with the server's address
     RecordingHost host;
-    const std::unique_ptr<App> app = startApp(server.config(), optionsFor(household()), host);
+    const std::unique_ptr<App> app = startApp(server.config(), optionsFor(documents.path()), host);
     while (!app->control.scene() || app->control.scene()->name() == route::loadDB::name)
         QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
 
