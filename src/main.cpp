@@ -39,7 +39,8 @@ int main(int argc, char** argv)
         const std::unique_ptr<App> app = startApp(config, options, desktop);
 
         Window window(app->engine);
-        window.setWindowIcon(QIcon(app->engine.assets.file("images/icon.png")));
+        // With its format named: to guess it, Qt would load every image plug-in.
+        window.setWindowIcon(QPixmap(app->engine.assets.file("images/icon.png"), "png"));
         window.show();
         return QApplication::exec();
     });

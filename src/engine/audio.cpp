@@ -1,9 +1,7 @@
 #include "engine/audio.h"
 
 #include "base/log.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/mixerLibrary.h"
 
 namespace torvela {
 namespace {
@@ -12,17 +10,23 @@ constexpr int sampleRate = 44100;
 constexpr int bytesPerFrame = 4; // 16 bits, two sides
 constexpr int bufferFrames = 2048;
 
+/// Only for use once the library is known to be there.
+const MixerLibrary& mixer()
+{
+    return *MixerLibrary::load();
+}
+
 /// The system's own driver when none is named. Nothing about the format may change: lengths rest on it.
 bool openMixer(const char* driver)
 {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    mixer().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_NORMAL);
     if (driver)
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        mixer().setHint(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (mixer().start(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0)
+    if (mixer().openDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer().quit(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -30,18 +34,18 @@ bool openMixer(const char* driver)
 
 void Audio::FreeChunk::operator()(Mix_Chunk* chunk) const
 {
-    Mix_FreeChunk(chunk);
+    mixer().freeChunk(chunk);
 }
 
 /// Streamed: decoded whole, a minute of music would take ten megabytes and hold up its scene.
 class Audio::Music {
 public:
-    explicit Music(const QString& file) : m_stream(Mix_LoadMUS(file.toLocal8Bit().constData()))
+    explicit Music(const QString& file) : m_stream(mixer().loadMusic(file.toLocal8Bit().constData()))
     {
-        if (!m_stream || Mix_PlayMusic(m_stream, -1) != 0)
+        if (!m_stream || mixer().playMusic(m_stream, -1) != 0)
             logError("can't decode " + file);
     }
-    ~Music() { Mix_FreeMusic(m_stream); }
+    ~Music() { mixer().freeMusic(m_stream); }
     Q_DISABLE_COPY_MOVE(Music)
 
 private:
@@ -106,9 +110,9 @@ void Audio::setVolume(int channel, double volume)
     m_channels.at(channel).volume = volume;
     if (!m_open)
         return;
-    Mix_Volume(channel - 1, int(volume * MIX_MAX_VOLUME));
+    mixer().setVolume(channel - 1, int(volume * MIX_MAX_VOLUME));
     if (channel == m_musicChannel)
-        Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME));
+        mixer().setMusicVolume(int(volume * MIX_MAX_VOLUME));
 }
 
 void Audio::setSuspended(bool suspended)
@@ -122,10 +126,10 @@ void Audio::setSuspended(bool suspended)
 
 bool Audio::openDevice()
 {
-    if (!m_open) {
+    if (!m_open && MixerLibrary::load()) {
         m_open = (m_audible && openMixer(nullptr)) || openMixer("dummy");
         if (m_open)
-            Mix_AllocateChannels(channelCount);
+            mixer().allocateChannels(channelCount);
     }
     return m_open;
 }
@@ -135,8 +139,8 @@ void Audio::closeDevice()
     if (!m_open)
         return;
     m_music.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer().closeDevice();
+    mixer().quit(SDL_INIT_AUDIO);
     m_open = false;
 }
 
@@ -144,7 +148,7 @@ Mix_Chunk* Audio::load(const QString& name)
 {
     const auto [entry, isNew] = m_chunks.try_emplace(name);
     if (const QString path = Assets::sound + name; isNew && m_assets.require(path) && openDevice()) {
-        entry->second.reset(Mix_LoadWAV(m_assets.file(path).toLocal8Bit().constData()));
+        entry->second.reset(mixer().loadChunk(m_assets.file(path).toLocal8Bit().constData()));
         if (!entry->second)
             logError("can't decode " + path);
     }
@@ -156,7 +160,7 @@ void Audio::sound(int channel, Mix_Chunk* chunk, int loops)
     if (!chunk || channel == 0 || !m_audible || m_suspended || !openDevice())
         return;
     setVolume(channel, m_channels.at(channel).volume);
-    Mix_PlayChannel(channel - 1, chunk, loops);
+    mixer().playChannel(channel - 1, chunk, loops);
 }
 
 void Audio::startMusic()
@@ -179,7 +183,7 @@ void Audio::silence(int channel)
 {
     Channel& state = m_channels.at(channel);
     if (state.serial != 0 && channel > 0 && m_open && m_audible)
-        Mix_HaltChannel(channel - 1);
+        mixer().haltChannel(channel - 1);
     if (channel == m_musicChannel) {
         m_music.reset();
         m_musicChannel = 0;

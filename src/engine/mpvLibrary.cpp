@@ -1,8 +1,7 @@
 #include "engine/mpvLibrary.h"
 
 #include "base/log.h"
-
-#include <QLibrary>
+#include "engine/lateLibrary.h"
 
 #include <optional>
 
@@ -11,22 +10,20 @@ namespace {
 
 std::optional<MpvLibrary> resolveAll()
 {
-    QLibrary library("mpv", MPV_CLIENT_API_VERSION >> 16);
-    const auto resolve = [&library]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(library.resolve(name));
-        return function != nullptr;
-    };
+    LateLibrary library("mpv", MPV_CLIENT_API_VERSION >> 16);
     MpvLibrary mpv{};
-    if (resolve(mpv.create, "mpv_create") && resolve(mpv.initialize, "mpv_initialize") &&
-        resolve(mpv.destroy, "mpv_terminate_destroy") && resolve(mpv.setOption, "mpv_set_option_string") &&
-        resolve(mpv.command, "mpv_command_async") && resolve(mpv.getProperty, "mpv_get_property") &&
-        resolve(mpv.observe, "mpv_observe_property") && resolve(mpv.onWakeUp, "mpv_set_wakeup_callback") &&
-        resolve(mpv.nextEvent, "mpv_wait_event") &&
-        resolve(mpv.createRenderer, "mpv_render_context_create") &&
-        resolve(mpv.destroyRenderer, "mpv_render_context_free") &&
-        resolve(mpv.onRendererUpdate, "mpv_render_context_set_update_callback") &&
-        resolve(mpv.updateRenderer, "mpv_render_context_update") &&
-        resolve(mpv.render, "mpv_render_context_render"))
+    if (library.bind(mpv.create, "mpv_create") && library.bind(mpv.initialize, "mpv_initialize") &&
+        library.bind(mpv.destroy, "mpv_terminate_destroy") &&
+        library.bind(mpv.setOption, "mpv_set_option_string") &&
+        library.bind(mpv.command, "mpv_command_async") && library.bind(mpv.getProperty, "mpv_get_property") &&
+        library.bind(mpv.observe, "mpv_observe_property") &&
+        library.bind(mpv.onWakeUp, "mpv_set_wakeup_callback") &&
+        library.bind(mpv.nextEvent, "mpv_wait_event") &&
+        library.bind(mpv.createRenderer, "mpv_render_context_create") &&
+        library.bind(mpv.destroyRenderer, "mpv_render_context_free") &&
+        library.bind(mpv.onRendererUpdate, "mpv_render_context_set_update_callback") &&
+        library.bind(mpv.updateRenderer, "mpv_render_context_update") &&
+        library.bind(mpv.render, "mpv_render_context_render"))
         return mpv;
     logError("movies can't be played: " + library.errorString());
     return std::nullopt;
