@@ -63,9 +63,11 @@ void ServerUtil::unpackMaster(QObject& owner, const std::function<void()>& loade
     const QString staging = m_db.documents().filePath(stagingName);
     m_zip.extract(owner, m_db.documents().filePath(downloadZipFileName(m_platform)), staging,
                   masterRules(staging), [this, staging, loaded](const Extraction& extraction) {
-                      endMasterUpdate(extraction.outcome == Extraction::Outcome::success &&
-                                      moveFiles(extraction.names, staging, m_db.documents()));
+                      const bool isReady = extraction.outcome == Extraction::Outcome::success &&
+                                           moveFiles(extraction.names, staging, m_db.documents());
+                      // Until the update has ended, a kill leads to another try, which clears the folder.
                       QDir(staging).removeRecursively();
+                      endMasterUpdate(isReady);
                       loaded();
                   });
 }

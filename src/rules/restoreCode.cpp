@@ -59,8 +59,11 @@ QString madeCodeLabel(const AllUserBackUp& record)
 void removeArchive(const Database& db, const QString& code)
 {
     static const QRegularExpression codeForm(R"(\A[0-9]+\.[0-9]+_[0-9A-Za-z]+\z)");
-    if (codeForm.match(code).hasMatch())
-        QFile::remove(db.documents().filePath(code + ".zip"));
+    if (!codeForm.match(code).hasMatch())
+        return;
+    // An archive is written under a longer name first, and a kill leaves it so.
+    for (const QString& name : db.documents().entryList({code + ".zip", code + ".zip.*"}, QDir::Files))
+        QFile::remove(db.documents().filePath(name));
 }
 
 void clearBackUp(Database& db)

@@ -35,6 +35,7 @@ QString placeOf(Device& device)
 
 void RandomChild::act(Device& device)
 {
+    look(device);
     chooseEvent(device);
     // A movie runs in real time, so nothing that a seed should repeat may happen during it.
     if (device.movie()) {
@@ -42,6 +43,10 @@ void RandomChild::act(Device& device)
         device.back();
     }
     pause(device);
+}
+
+void RandomChild::look(Device& device)
+{
     if (m_seen.insert(placeOf(device)).second || draw(1, 100) == 1)
         device.engine().stage.snapshot();
 }

@@ -28,6 +28,7 @@ private:
         QPointF at;
     };
 
+    void look(Device& device);
     void chooseEvent(Device& device);
     void tapSomething(Device& device);
     void holdAndLetGo(Device& device);

@@ -13,6 +13,7 @@ struct RandomEvents : FaultFixture, WithParamInterface<int> {
     const int seed = GetParam();
     const int gakunenn = seed / 3 % gradeCount + 1;
     LocalServer server;
+    std::vector<ArchiveEntry> filesAtFirst;
     RandomChild child{
         seed,
         {"ABCDE12345", "ABCDE12345", "ぽち", "", "%1'\";--", "👩‍👩‍👧", QString(300, u'あ')}};
@@ -27,15 +28,42 @@ struct RandomEvents : FaultFixture, WithParamInterface<int> {
         raiseChild(gakunenn, 1, seed % petCount + 1, 0);
         raiseChild(gakunenn, 2, (seed + 1) % petCount + 1, 14);
         raiseChild(gakunenn, 3, (seed + 2) % petCount + 1, std::ssize(records().mDB.testMaster) - 1);
-        server.put("upload/newTorvela/1.0_ABCDE12345.zip", archiveOf(filesNow()));
+        for (const QString& name : userFiles())
+            filesAtFirst.push_back({name.toUtf8(), read(name)});
+        server.put("upload/newTorvela/1.0_ABCDE12345.zip", archiveOf(filesAtFirst));
     }
 
-    std::vector<ArchiveEntry> filesNow() const
+    // The ways to the places that chance alone seldom finds.
+
+    void leadToLastResult()
     {
-        std::vector<ArchiveEntry> entries;
-        for (const QString& name : userFiles())
-            entries.push_back({name.toUtf8(), read(name)});
-        return entries;
+        press("こども3");
+        journey::reachResult(*device, Answer::wrong);
+    }
+
+    void leadToJanken()
+    {
+        press("こども2");
+        journey::reachResult(*device, Answer::right);
+        press("result_finish.png");
+        while (!device->overlay())
+            press(device->texts().last());
+    }
+
+    void leadToDrillsEnd()
+    {
+        press("こども3", "top_selectBtn.png", "top_select_drillBtn.png");
+        DrillEntry drill = drillEntries(records()).front();
+        drill.detail.detail.pop_back();
+        journey::runDrill(*device, drill);
+    }
+
+    void leadToRestore()
+    {
+        press("com_triangule.png", "userSelect_backUpBtn.png");
+        press(journey::gateButton(*device, Answer::right), "OK", "入力");
+        device->type("ABCDE12345");
+        press("OK");
     }
 
     bool restsAtHome() { return device->scene() == "top" && device->app().control.lock.acceptsPress(); }
@@ -82,14 +110,17 @@ struct RandomEvents : FaultFixture, WithParamInterface<int> {
 
 TEST_P(RandomEvents, LeaveNoScreenLockedAndTheCachesEqualToTheFiles)
 {
-    // Movies are slow to open, so the video service refuses the app after its first launch.
-    const int eventsAtEachLaunch[] = {300, shortOrLong(1200, 4700)};
-    for (const int events : eventsAtEachLaunch) {
-        options.virtualStart = device->engine().clock.localTime();
+    for (const auto lead : {&RandomEvents::leadToLastResult, &RandomEvents::leadToJanken,
+                            &RandomEvents::leadToDrillsEnd, &RandomEvents::leadToRestore}) {
+        device.reset();
+        for (const ArchiveEntry& file : filesAtFirst)
+            write(file.name, file.bytes);
         launch();
-        play(events, [this] { EXPECT_THAT(staleCaches(records()), IsEmpty()) << child.trail(); });
+        (this->*lead)();
+        play(shortOrLong(300, 1250),
+             [this] { EXPECT_THAT(staleCaches(records()), IsEmpty()) << child.trail(); });
         EXPECT_THAT(device->engine().assets.missing(), IsEmpty());
-        config.video.password = "refused";
+        config.video.password = "refused"; // movies are slow to open
     }
     RecordProperty("seen", PrintToString(child.seen()));
     EXPECT_GE(child.seen().size(), 15) << PrintToString(child.seen());
