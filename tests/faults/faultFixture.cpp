@@ -12,7 +12,7 @@ namespace {
 template <class List>
 void compare(const List& cached, Connection& file, int suffix, QStringList& stale)
 {
-    using Record = List::value_type;
+    using Record = typename List::value_type;
     const auto same = [](const Record& one, const Record& other) {
         return std::ranges::all_of(Schema<Record>::columns,
                                    [&](const auto& column) { return column.get(one) == column.get(other); });

@@ -45,7 +45,8 @@ TEST_F(StartUpTest, TheMastersOfAnOlderAppAreRebuilt)
 
 TEST_F(StartUpTest, WhatAKilledRunLeftIsCleared)
 {
-    const QStringList leftOvers{"version.txt", "1.0_ABCDE12345.zip", "3.0_0123456789.zip", "master.zip"};
+    const QStringList leftOvers{"version.txt", "1.0_ABCDE12345.zip", "1.0_ABCDE12345.zip.x4k2p9",
+                                "3.0_0123456789.zip", "master.zip"};
     for (const QString& name : leftOvers)
         write(name);
     sql(allCustom,
