@@ -39,8 +39,7 @@ int main(int argc, char** argv)
         const std::unique_ptr<App> app = startApp(config, options, desktop);
 
         Window window(app->engine);
-        // With its format named: to guess it, Qt would load every image plug-in.
-        window.setWindowIcon(QPixmap(app->engine.assets.file("images/icon.png"), "png"));
+        window.setWindowIcon(QIcon(app->engine.assets.file("images/icon.png")));
         window.show();
         return QApplication::exec();
     });

@@ -1,4 +1,5 @@
-// The catalogue of all 62 animations, loaded once at start-up and never changed.
+// The catalogue of all 62 animations, each loaded once and never changed. A pet's are read when first
+// asked for: all six would take five megabytes and hold up the first frame.
 #pragma once
 
 #include "engine/animation.h"
@@ -14,12 +15,13 @@ struct AnimationGroup {
     std::vector<AnimationRecord> animes;
 };
 
-struct Ssdatas {
+class Ssdatas {
+public:
     static constexpr int petKinds = 6;
 
     /// Reads datas/ of the assets folder, and puts `image` before each picture's file name. Opens no picture.
     /// A file that is missing or broken is logged, and its animation has no frames.
-    explicit Ssdatas(const QString& assetsFolder, const QString& image = "images/");
+    explicit Ssdatas(QString assetsFolder, QString image = "images/");
 
     /// `charaId` and `skillNo` count from 1.
     const AnimationRecord& motion(int charaId, Motion motion) const;
@@ -27,10 +29,18 @@ struct Ssdatas {
     const AnimationRecord& clouds() const { return egg_birth_table.animes.front(); }
     const AnimationRecord& spinner() const { return load_table.animes.front(); }
 
-    std::array<AnimationGroup, petKinds> charaId_table;
-    std::array<AnimationGroup, petKinds> charaId_skill_table;
-    AnimationGroup egg_birth_table;
-    AnimationGroup load_table;
+private:
+    AnimationGroup read(const QStringList& names) const;
+    /// Fills the pet's entry of a table, unless that has been done.
+    const AnimationGroup& petEntry(std::array<AnimationGroup, petKinds>& table, int charaId,
+                                   QStringList keys) const;
+
+    QString m_assetsFolder;
+    QString m_image;
+    mutable std::array<AnimationGroup, petKinds> charaId_table;
+    mutable std::array<AnimationGroup, petKinds> charaId_skill_table;
+    AnimationGroup egg_birth_table = read({"egg_birth"});
+    AnimationGroup load_table = read({"load_1"});
 };
 
 } // namespace torvela

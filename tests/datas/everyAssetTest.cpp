@@ -97,15 +97,16 @@ Patterns filledPatterns()
 Names sheetsOfTheAnimations()
 {
     const Ssdatas catalogue(TORVELA_ASSETS_DIR, "");
-    std::vector groups{catalogue.egg_birth_table, catalogue.load_table};
-    std::ranges::copy(catalogue.charaId_table, std::back_inserter(groups));
-    std::ranges::copy(catalogue.charaId_skill_table, std::back_inserter(groups));
+    std::vector records{&catalogue.clouds(), &catalogue.spinner()};
+    for (int pet = 1; pet <= petCount; ++pet)
+        for (int number = 1; number <= 5; ++number)
+            records.insert(records.end(),
+                           {&catalogue.motion(pet, Motion(number)), &catalogue.skill(pet, number)});
     Names sheets;
-    for (const AnimationGroup& group : groups)
-        for (const AnimationRecord& record : group.animes) {
-            EXPECT_FALSE(record.anime.ssa.empty()) << record.name.toStdString();
-            sheets.insert(record.image.begin(), record.image.end());
-        }
+    for (const AnimationRecord* record : records) {
+        EXPECT_FALSE(record->anime.ssa.empty()) << record->name.toStdString();
+        sheets.insert(record->image.begin(), record->image.end());
+    }
     return sheets;
 }
 
