@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
