@@ -10,12 +10,6 @@ namespace {
 
 constexpr auto undoName = "restore.undo";
 
-/// Unlike QFile::rename, it replaces the target in one step and never falls back on copying.
-bool move(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
 /// Brings a file, or a folder's list of names, onto the disk, so that a power cut keeps the order of steps.
 bool flush(const QString& path)
 {
@@ -29,6 +23,11 @@ bool flush(const QString& path)
 
 } // namespace
 
+bool moveOnto(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 QString swapStaging(const QDir& documents)
 {
     return documents.filePath("restore.staging");
@@ -39,11 +38,11 @@ bool swapInStagedFiles(const QDir& documents, const QStringList& names)
     const QDir staging(swapStaging(documents));
     const QDir undo(documents.filePath(undoName));
     const auto replace = [&](const QString& name) {
-        return flush(staging.filePath(name)) && move(documents.filePath(name), undo.filePath(name)) &&
-               move(staging.filePath(name), documents.filePath(name));
+        return flush(staging.filePath(name)) && moveOnto(documents.filePath(name), undo.filePath(name)) &&
+               moveOnto(staging.filePath(name), documents.filePath(name));
     };
     const bool swapped = documents.mkdir(undoName) && std::ranges::all_of(names, replace) &&
-                         flush(documents.path()) && move(undo.path(), staging.filePath(undoName));
+                         flush(documents.path()) && moveOnto(undo.path(), staging.filePath(undoName));
     flush(documents.path());
     undoUnfinishedSwap(documents);
     return swapped;
@@ -54,7 +53,7 @@ bool undoUnfinishedSwap(const QDir& documents)
     QDir(swapStaging(documents)).removeRecursively();
     const QDir undo(documents.filePath(undoName));
     for (const QString& name : undo.entryList(QDir::Files))
-        move(undo.filePath(name), documents.filePath(name));
+        moveOnto(undo.filePath(name), documents.filePath(name));
     return !undo.exists() || documents.rmdir(undoName);
 }
 

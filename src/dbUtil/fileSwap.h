@@ -8,6 +8,9 @@
 
 namespace torvela {
 
+/// Unlike QFile::rename, it replaces the target in one step and never falls back on copying.
+bool moveOnto(const QString& from, const QString& to);
+
 /// Where the new files are gathered.
 QString swapStaging(const QDir& documents);
 

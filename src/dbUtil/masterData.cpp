@@ -2,11 +2,10 @@
 
 #include "dbUtil/builtInData.h"
 #include "dbUtil/database.h"
+#include "dbUtil/fileSwap.h"
 #include "dbUtil/masterTables.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace torvela {
 namespace {
@@ -42,12 +41,6 @@ std::vector<Record> loadFirst(int count, Connection& db)
     std::vector<Record> records = Table<Record>(db).selectAllRecord();
     std::erase_if(records, [count](const Record& record) { return record.id < 1 || record.id > count; });
     return records;
-}
-
-/// Unlike QFile::rename, this replaces the target, in one step.
-bool moveOnto(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace

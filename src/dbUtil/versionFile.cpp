@@ -1,5 +1,7 @@
 #include "dbUtil/versionFile.h"
 
+#include "dbUtil/changeVersion.h"
+
 #include <QStringList>
 
 namespace torvela {
@@ -11,10 +13,10 @@ std::optional<QString> valueAfter(const QString& key, const QString& line)
     return at < 0 ? std::nullopt : std::optional(line.mid(at + key.size()).trimmed());
 }
 
-/// The major and minor part. Whatever follows the second "." may be anything.
-std::optional<Version> changeVersion(const QString& text)
+std::optional<Version> majorAndMinor(const QString& text)
 {
-    return text.count('.') < 2 ? std::nullopt : Version::parse(text.section('.', 0, 1) + ".0");
+    const std::optional<QString> cut = changeVersion(text);
+    return cut ? Version::parse(*cut + ".0") : std::nullopt;
 }
 
 } // namespace
@@ -36,7 +38,7 @@ VersionFile VersionFile::parse(const QString& text)
 VersionFile::Offer VersionFile::offerFor(const Version& running, int masterVersion) const
 {
     const Version ours = running.withoutPatch();
-    const std::optional<Version> theirs = appVersion ? changeVersion(*appVersion) : ours;
+    const std::optional<Version> theirs = appVersion ? majorAndMinor(*appVersion) : ours;
     if (!theirs || *theirs < ours)
         return Offer::nothing;
     if (ours < *theirs)

@@ -1,19 +1,9 @@
 #include "rules/monthGrid.h"
 
 #include "base/dates.h"
+#include "base/digits.h"
 
 namespace torvela {
-namespace {
-
-QString fullWidthDigits(int number)
-{
-    QString digits = QString::number(number);
-    for (QChar& digit : digits)
-        digit = QChar(u'０' + digit.digitValue());
-    return digits;
-}
-
-} // namespace
 
 void MonthGrid::showPrevious()
 {

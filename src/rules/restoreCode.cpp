@@ -1,6 +1,6 @@
 #include "rules/restoreCode.h"
 
-#include "base/version.h"
+#include "dbUtil/changeVersion.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -24,8 +24,8 @@ void clearTransfer(Database& db, bool& underWay, QString& code, QString& date)
 
 std::optional<QString> codePrefix(const Database& db)
 {
-    const QString& stored = db.mDB.updateConfMaster.appVersion;
-    return Version::parse(stored) ? std::optional(stored.section('.', 0, 1) + '_') : std::nullopt;
+    const std::optional<QString> cut = changeVersion(db.mDB.updateConfMaster.appVersion);
+    return cut ? std::optional(*cut + '_') : std::nullopt;
 }
 
 QString drawCode()

@@ -1,5 +1,6 @@
 #include "content/course.h"
 
+#include "base/digits.h"
 #include "content/drills.h"
 #include "content/plan.h"
 #include "content/wording.h"

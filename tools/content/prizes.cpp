@@ -1,5 +1,6 @@
 #include "content/prizes.h"
 
+#include "base/digits.h"
 #include "content/plan.h"
 #include "content/wording.h"
 

@@ -13,12 +13,4 @@ QString readable(const Row& row, int cell, int longest, int grade, const KanjiDi
     return text;
 }
 
-QString fullWidthDigits(int number)
-{
-    QString digits = QString::number(number);
-    for (QChar& digit : digits)
-        digit = QChar(u'０' + digit.digitValue());
-    return digits;
-}
-
 } // namespace torvela::content

@@ -11,6 +11,4 @@ inline constexpr int kanaOnly = 0;
 /// The text of a cell; refused when it is longer than `longest` or uses kanji beyond `grade`.
 QString readable(const Row& row, int cell, int longest, int grade, const KanjiDictionary& kanji);
 
-QString fullWidthDigits(int number);
-
 } // namespace torvela::content
