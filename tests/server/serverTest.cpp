@@ -137,12 +137,13 @@ TEST(LocalServerScript, MakesPrivateSettingsOnceAndRunsTheServerWithTheApp)
 {
     const QTemporaryDir home;
     const QString settings = home.filePath("config/torvela/settings.ini");
+    const QString script = TORVELA_SOURCE_DIR "/scripts/local-server.sh";
     const auto servesWhileAppRuns = [&] {
         QProcess run;
         run.start("env",
                   {"XDG_CONFIG_HOME=" + home.filePath("config"), "XDG_DATA_HOME=" + home.filePath("data"),
-                   "bash", "-euc", R"(. "$0"; start_local_server "$1" >&2; echo started; exec cat)",
-                   TORVELA_SOURCE_DIR "/scripts/local-server.sh", LocalServer::program});
+                   "bash", "-euc", R"(. "$0"; start_local_server "$1" >&2; echo started; exec cat)", script,
+                   LocalServer::program});
         EXPECT_TRUE(run.waitForReadyRead());
         const int port = Config::read(settings).probe.port;
         const bool serves = probe("localhost", port);
