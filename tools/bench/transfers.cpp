@@ -1,9 +1,9 @@
 // A backup and a restore of eighteen finished grades, through the local server and on the real clock.
 
-#include "control/scene.h"
 #include "rules/transfers.h"
 #include "bench/household.h"
 #include "bench/measure.h"
+#include "control/scene.h"
 #include "start/startScript.h"
 #include "support/localServer.h"
 
