@@ -85,8 +85,8 @@ void Scene::addTitleBand(const QString& picture)
 {
     addBackground();
     add<Shape>(titleBand(), bandPlate);
-    if (!picture.isEmpty())
-        add<Picture>(titleBand().scaled(1, 0.6).fitted(5.91), picture);
+    if (!picture.isEmpty()) // clear of the band's ends, where a help button may stand
+        add<Picture>(titleBand().inset(0.95 * titleSize, 0).scaled(1, 0.6).fitted(5.91), picture);
 }
 
 void Scene::addBackButton(Action pressed)

@@ -14,6 +14,11 @@ public:
     static constexpr double brankWidth = 10;
     /// The look of the title band and of the buttons that go with it.
     static constexpr Plate bandPlate{color::main, Plate::round, color::stroke, strokeWidth};
+    /// The lettering that goes with it, as in the title pictures.
+    static TextStyle bandLettering(double size)
+    {
+        return {.size = size, .color = Qt::white, .bold = true, .outline = QColor(31, 122, 46)};
+    }
 
     Scene(Node& parent, App& theApp, const QString& name);
 

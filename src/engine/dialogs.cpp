@@ -57,7 +57,7 @@ void Dialogs::setActivityIndicator(bool on)
 
 void Dialogs::buildBox()
 {
-    constexpr double width = 420;
+    constexpr double width = 470;
     constexpr double margin = 18;
     constexpr double titleHeight = 26;
     constexpr double buttonHeight = 44;

@@ -11,8 +11,9 @@ namespace {
 constexpr int layoutSize = 32;
 constexpr double lineHeight = 1.25 * layoutSize;
 
-// The type has no cross, and its ring is too thin to stand beside one.
+// Marks that are drawn: the type lacks the first, and its others are too thin to stand beside it.
 constexpr QStringView cross = u"✕";
+constexpr QStringView smallCross = u"×";
 constexpr QStringView ring = u"◯";
 
 void prepare(QTextLayout& layout, QString text, const TextStyle& style)
@@ -118,17 +119,30 @@ void Text::layOut()
 
 void Text::draw(QPainter& painter)
 {
-    if (m_text == cross || m_text == ring)
+    if (m_text == cross || m_text == smallCross || m_text == ring)
         return drawMark(painter);
     layOut();
     const double share = m_style.align == Qt::AlignLeft ? 0 : m_style.align == Qt::AlignRight ? 1 : 0.5;
     painter.translate(box().x + share * box().w, box().centre().y() - extent().height() / 2);
     painter.scale(m_scale, m_scale);
+    if (m_style.outline) {
+        constexpr double thickness = 0.08 * layoutSize;
+        painter.setPen(*m_style.outline);
+        for (int angle = 0; angle < 360; angle += 30)
+            drawLines(painter, share, QLineF::fromPolar(thickness, angle).p2());
+    }
     painter.setPen(m_style.color);
+    drawLines(painter, share, {});
+}
+
+/// `share` of each line lies left of the painter's origin.
+void Text::drawLines(QPainter& painter, double share, QPointF shift)
+{
     constexpr double baseline = 0.86 * layoutSize;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
-        line.draw(&painter, {-share * line.naturalTextWidth(), i * lineHeight + baseline - line.ascent()});
+        line.draw(&painter, shift + QPointF(-share * line.naturalTextWidth(),
+                                            i * lineHeight + baseline - line.ascent()));
     }
 }
 

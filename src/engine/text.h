@@ -15,6 +15,7 @@ struct TextStyle {
     Qt::AlignmentFlag align = Qt::AlignHCenter;
     bool wrap = false;
     bool bold = false;
+    std::optional<QColor> outline;
 };
 
 /// The type of the screens, at a whole size.
@@ -45,6 +46,7 @@ protected:
 
 private:
     void layOut();
+    void drawLines(QPainter& painter, double share, QPointF shift);
     void drawMark(QPainter& painter);
 
     QString m_text;

@@ -28,7 +28,7 @@ TextField::TextField(Node& parent, const Box& box, const QString& text)
     palette.setColor(QPalette::Text, QColor(50, 50, 50));
     m_edit->setPalette(palette);
     m_edit->setFrame(false);
-    m_edit->setFont(screenFont(int(box.h * 0.55)));
+    m_edit->setFont(screenFont(int(std::min(box.h * 0.55, box.w / 10))));
     m_edit->setAlignment(Qt::AlignCenter);
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     m_edit->setFocusPolicy(Qt::ClickFocus);

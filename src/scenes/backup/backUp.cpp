@@ -49,8 +49,7 @@ public:
 private:
     void addButton(const Box& box, const QString& label, Action clicked)
     {
-        const ButtonLook look{{color::main, Plate::round, color::stroke, 4},
-                              {.size = 21, .color = Qt::white, .bold = true}};
+        const ButtonLook look{{color::main, Plate::round, color::stroke, 4}, bandLettering(21)};
         add<PlateButton>(box, look, label).onRelease(pressing(soundTable::btnGo, std::move(clicked)));
     }
 

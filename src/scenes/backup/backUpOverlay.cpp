@@ -24,7 +24,7 @@ public:
         view.showBar("testBar.png");
 
         add<Shape>(Box{0, footer.y, screen.w, screen.h - footer.y}, Plate{color::base}).swallowTouches();
-        const ButtonLook look{bandPlate, {.size = 26, .color = Qt::white, .bold = true}};
+        const ButtonLook look{bandPlate, bandLettering(26)};
         add<PlateButton>(footer.scaled(0.3, 0.74), look, "OK").onRelease(pressing(soundTable::btnGo, [this] {
             app.engine.scenes.hideOverlay({Effect::slideDown, 400});
         }));

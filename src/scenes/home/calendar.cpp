@@ -29,8 +29,7 @@ public:
     {
         addTitleBand({});
         addBackButton(route::top{});
-        m_title = &add<Text>(titleBand().scaled(0.9, 0.6), "",
-                             TextStyle{.size = 32, .color = Qt::white, .bold = true});
+        m_title = &add<Text>(titleBand().scaled(0.9, 0.6), "", bandLettering(32));
 
         constexpr double arrowWidth = 36;
         m_panel = body();

@@ -26,7 +26,7 @@ public:
         m_panel = safeArea.across(3.0 / 7, 1).inset(brankWidth);
         const Box button = m_panel.cutBottom(titleSize, brankWidth + strokeWidth / 2);
         add<Shape>(m_panel, Plate{QColor(232, 234, 238), 20});
-        const ButtonLook look{bandPlate, {.size = 26, .color = Qt::white, .bold = true}};
+        const ButtonLook look{bandPlate, bandLettering(26)};
         add<PlateButton>(button.inset(strokeWidth / 2), look, "この　たまごに　する")
             .onRelease(pressing(soundTable::btnGo, [this] {
                 if (m_selected)

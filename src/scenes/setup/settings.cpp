@@ -62,7 +62,7 @@ private:
         add<Text>(inside.cutTop(inside.h * 0.3), heading,
                   TextStyle{.size = 20, .color = color::text[2], .align = Qt::AlignLeft, .bold = true});
         const Box place = inside.cutRight(inside.w * 0.34, brankWidth);
-        const ButtonLook look{{color::main, Plate::round}, {.size = 22, .color = Qt::white, .bold = true}};
+        const ButtonLook look{{color::main, Plate::round}, bandLettering(22)};
         add<PlateButton>(place.sized(place.w, 0.85 * titleSize), look, button)
             .onRelease(pressing(soundTable::btnGo, std::move(pressed)));
         return inside;
