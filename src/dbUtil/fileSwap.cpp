@@ -37,8 +37,12 @@ bool swapInStagedFiles(const QDir& documents, const QStringList& names)
 {
     const QDir staging(swapStaging(documents));
     const QDir undo(documents.filePath(undoName));
+    const auto setAside = [&](const QString& name) {
+        return !documents.exists(name) || moveOnto(documents.filePath(name), undo.filePath(name));
+    };
     const auto replace = [&](const QString& name) {
-        return flush(staging.filePath(name)) && moveOnto(documents.filePath(name), undo.filePath(name)) &&
+        // A journal goes with its file: SQLite would roll it back into the new one.
+        return flush(staging.filePath(name)) && setAside(name + "-journal") && setAside(name) &&
                moveOnto(staging.filePath(name), documents.filePath(name));
     };
     const bool swapped = documents.mkdir(undoName) && std::ranges::all_of(names, replace) &&

@@ -84,12 +84,6 @@ void Text::setColor(const QColor& color)
     update();
 }
 
-double Text::fittedSize()
-{
-    layOut();
-    return m_scale * layoutSize;
-}
-
 QSizeF Text::extent()
 {
     layOut();

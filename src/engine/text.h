@@ -34,8 +34,7 @@ public:
     void setText(const QString& text);
     void setColor(const QColor& color);
 
-    /// The size that the text has shrunk to, and the room it takes at that size.
-    double fittedSize();
+    /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();
 
     std::optional<QString> shownText() const override;

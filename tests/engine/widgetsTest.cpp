@@ -100,8 +100,8 @@ TEST_F(Widgets, ATextFieldTakesTheInputMethodsTextAndATouchBesideItOnlyEndsEditi
 
 TEST_F(Widgets, TextShrinksToFitAndNoLineBeginsWithAFullStop)
 {
-    EXPECT_NEAR(root.add<Text>(Box{0, 0, 100, 40}, "あいうえおかきくけこ", TextStyle{20}).fittedSize(), 10,
-                0.1);
+    EXPECT_NEAR(root.add<Text>(Box{0, 0, 100, 40}, "あいうえおかきくけこ", TextStyle{20}).extent().height(),
+                10, 0.1);
 
     // Five characters fit a line, so the fifth goes down with the full stop.
     auto& wrapped = root.add<Text>(Box{0, 0, 100, 100}, "あいうえお。", TextStyle{.size = 20, .wrap = true});
