@@ -41,6 +41,16 @@ QSizeF breakLines(QTextLayout& layout, double width)
     return {widest, (layout.lineCount() - 1) * lineHeight + layoutSize};
 }
 
+/// `origin` is the left end of the line's baseline.
+void slashZeros(QPainter& painter, const QString& text, const QTextLine& line, QPointF origin)
+{
+    painter.setPen(QPen(painter.pen().color(), 0.05 * layoutSize, Qt::SolidLine, Qt::RoundCap));
+    for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at)
+        if (text[at] == '0')
+            painter.drawLine(origin + QPointF(line.cursorToX(at) + 0.13 * layoutSize, -0.12 * layoutSize),
+                             origin + QPointF(line.cursorToX(at) + 0.37 * layoutSize, -0.64 * layoutSize));
+}
+
 } // namespace
 
 QFont screenFont(int size, bool bold)
@@ -135,8 +145,10 @@ void Text::drawLines(QPainter& painter, double share, QPointF shift)
     constexpr double baseline = 0.86 * layoutSize;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
-        line.draw(&painter, shift + QPointF(-share * line.naturalTextWidth(),
-                                            i * lineHeight + baseline - line.ascent()));
+        const QPointF origin = shift + QPointF(-share * line.naturalTextWidth(), i * lineHeight + baseline);
+        line.draw(&painter, origin - QPointF(0, line.ascent()));
+        if (m_style.slashedZeros)
+            slashZeros(painter, m_text, line, origin);
     }
 }
 

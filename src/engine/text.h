@@ -16,6 +16,7 @@ struct TextStyle {
     bool wrap = false;
     bool bold = false;
     std::optional<QColor> outline;
+    bool slashedZeros = false; ///< for codes: the type's 0 and O are hard to tell apart
 };
 
 /// The type of the screens, at a whole size.

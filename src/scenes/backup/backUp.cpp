@@ -21,6 +21,7 @@ public:
         addBackButton(pressing(soundTable::btnBack, [this] { control.goTo(route::gakunennSelect{}); }));
         addHelpButton(pressing(soundTable::btnGo, [this] { showHelp(); }));
 
+        const TextStyle codeStyle{.size = 28, .color = color::text[3], .slashedZeros = true};
         Box panels = body();
         addButton(panels.cutBottom(0.8 * titleSize, brankWidth).inset(2), "Torvela１〜６からの復元はこちら",
                   [this] {
@@ -31,14 +32,14 @@ public:
 
         const Box made = addPanel(panels.column(0, 2, brankWidth), "バックアップする", "復元コード作成",
                                   [this] { backUp(); });
-        m_madeCode = &add<Text>(made, madeCodeLabel(db.cDB2.allUserBackUp), TextStyle{28, color::text[3]});
+        m_madeCode = &add<Text>(made, madeCodeLabel(db.cDB2.allUserBackUp), codeStyle);
 
         Box entered =
             addPanel(panels.column(1, 2, brankWidth), "復元する", "復元コードで復元", [this] { restore(); });
         entered = entered.sized(entered.w, 0.8 * titleSize);
         addButton(entered.cutRight(0.3 * entered.w, brankWidth), "入力", [this] { enterCode(); });
         add<Shape>(entered, Plate{QColor(240, 242, 246), 8});
-        m_enteredCode = &add<Text>(entered.inset(6), "復元コード未入力", TextStyle{26, color::text[3]});
+        m_enteredCode = &add<Text>(entered.inset(6), "復元コード未入力", codeStyle);
     }
 
     void didShow() override
