@@ -120,6 +120,7 @@ void Clock::advance(Ms span, const Action& afterEach)
 
 Clock::Handle Clock::schedule(QObject& owner, Ms due, Work work)
 {
+    std::erase_if(m_tasks, [](const auto& entry) { return !entry.second->owner; });
     const auto task = m_tasks.emplace(due, std::make_shared<Task>(Task{&owner, std::move(work)}));
     if (task == m_tasks.begin())
         setAlarm();
