@@ -102,7 +102,7 @@ void memory(State& state)
         const QJsonObject figures = Display().fly("memory");
         report(state, "peak along the daily loop, MB", figures["peak"].toDouble(), 100);
         // The heap's own ups and downs need this much; a leak of a kilobyte a scene would not fit.
-        report(state, "growth over 1,000 scene changes, MB", figures["growth"].toDouble(), 0.9);
+        report(state, "growth over 1,000 scene changes, MB", figures["growth"].toDouble(), 0.25);
     }
 }
 BENCHMARK(memory)->Iterations(1);
