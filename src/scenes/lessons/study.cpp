@@ -20,7 +20,7 @@ public:
         addTitleBand("title_study.png");
         addBackButton(leaving(route::sub_detail{lesson.kyokaId, lesson.no}));
         addRoundButton(rightCorner(), "com_home.png", leaving(route::top{}));
-        m_pet = addPetOrEgg(*this, Motion::study, body().across(0, 0.5).square());
+        m_pet = addPetOrEgg(*this, Motion::study, petSquare());
 
         const Box right = body().across(0.52, 0.98);
         const Box clockFace = right.down(0.01, 0.46);
@@ -47,6 +47,15 @@ private:
                 showPause();
         });
         run();
+    }
+
+    /// As large as half the width, or the height below the title band, allows.
+    Box petSquare() const
+    {
+        Box left = safeArea.across(0, 0.5);
+        left.cutTop(titleBand().bottom() - safeArea.y + strokeWidth);
+        const double side = std::min(left.w, left.h);
+        return left.sized(side, side);
     }
 
     Action leaving(const Route& target)
