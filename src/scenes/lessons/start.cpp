@@ -18,19 +18,22 @@ public:
         addBackButton(route::sub_detail{lesson.kyokaId, lesson.no});
         addHomeButton();
 
+        // From the bottom up: the start button, the movie button above it, and the title over both.
         Box panel = body().inset(brankWidth, strokeWidth);
-        Box buttons = panel.cutBottom(1.4 * titleSize, 2 * brankWidth);
+        const auto cutButton = [this, &panel] {
+            return panel.cutBottom(1.1 * titleSize, brankWidth).scaled(0.5, 1);
+        };
+        const Box startButton = cutButton();
+        if (!lesson.movieUrl.isEmpty())
+            addPlateButton(*this, cutButton(), "com_movie_1.png",
+                           pressing(soundTable::btnGo, [this] { playLessonMovie(*this, params.master); }));
+        panel.cutBottom(0, brankWidth);
         add<Shape>(panel, panelPlate);
         addLessonTitle(*this, panel.scaled(0.8, 1), lesson.title, LineLimit::textArea, {});
 
-        const double width = buttons.w / 2 - brankWidth;
-        if (!lesson.movieUrl.isEmpty())
-            addPlateButton(*this, buttons.cutLeft(width, 2 * brankWidth), "com_movie_1.png",
-                           pressing(soundTable::btnGo, [this] { playLessonMovie(*this, params.master); }));
         const QString picture =
             isAnswered(db, lesson) ? "start_again.png" : QString("start_%1.png").arg(lesson.kyokaId);
-        addPlateButton(*this, buttons.sized(width, buttons.h), picture,
-                       pressing(soundTable::btnGo, [this] { begin(); }));
+        addPlateButton(*this, startButton, picture, pressing(soundTable::btnGo, [this] { begin(); }));
     }
 
 private:
