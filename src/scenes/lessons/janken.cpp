@@ -62,10 +62,10 @@ private:
         m_buttons.push_back(&button);
     }
 
-    Action next(Step step, int delay = 0)
+    Action next(Step step, int delay = 0, const char* stashKey = "janken1_1")
     {
-        return [this, step, delay] {
-            app.appState.timerStash["janken1_1"] = after(delay, std::bind_front(step, this));
+        return [this, step, delay, stashKey] {
+            app.appState.timerStash[stashKey] = after(delay, std::bind_front(step, this));
         };
     }
 
@@ -113,7 +113,7 @@ private:
         addBubble(field.across(0.02, 0.5).down(0.18, 0.86), "janken_fukidashi.png", m_hand);
         addBubble(field.across(0.54, 0.96).down(0, 0.58), "janken_fukidashi2.png",
                   appHand(m_hand, m_outcome));
-        call("", "janken_3.mp3", next(&Janken::soundOutcome, 200));
+        call("", "janken_3.mp3", next(&Janken::soundOutcome, 200, "janken1_2"));
     }
 
     void addBubble(const Box& room, const QString& bubble, Hand hand)
