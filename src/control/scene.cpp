@@ -14,11 +14,14 @@ void Scene::removePop()
         popupGroup->remove();
 }
 
-Action Scene::pressing(Sound sound, Action then)
+Action Scene::pressing(Sound sound, Action then, Action atPress)
 {
-    return [this, sound, then = std::move(then)] {
-        if (takePress())
-            click(sound, then);
+    return [this, sound, then = std::move(then), atPress = std::move(atPress)] {
+        if (!takePress())
+            return;
+        if (atPress)
+            atPress();
+        click(sound, then);
     };
 }
 
@@ -51,6 +54,12 @@ void Scene::leaveFor(const Route& route)
 {
     setBusy(true);
     control.goTo(route);
+}
+
+void Scene::saveUserAndGoHome(const route::top& home)
+{
+    db.save(db.user());
+    leaveFor(home);
 }
 
 Box Scene::body() const

@@ -39,13 +39,16 @@ public:
     bool takePress() { return control.lock.take(); }
     void openLock() { control.lock.release(); }
     void click(Sound sound, Action then) { control.play(Role::btn, sound, *this, std::move(then)); }
-    /// A listener that takes the press, clicks, and runs `then` when the click has ended.
-    Action pressing(Sound sound, Action then);
+    /// A listener that takes the press, runs `atPress`, clicks, and runs `then` when the click has ended.
+    Action pressing(Sound sound, Action then, Action atPress = {});
     /// A listener that takes the press and makes its choice at once; the lock opens when the click has ended.
     Action choosing(Sound sound, Action choice);
 
     Clock::Handle after(int delay, Action action);
     QDate today() const { return app.engine.clock.today(); }
+
+    /// What an alert says when the network can't be reached.
+    static constexpr auto checkTheNetwork = "ネットワーク環境を確認してから再度お試しください。";
 
     void setBusy(bool busy) { app.engine.dialogs.setActivityIndicator(busy); }
     void ask(Alert alert, Dialogs::Listener listener);
@@ -53,6 +56,8 @@ public:
     void tell(Alert alert, Action closed);
     /// Changes scene under the activity indicator.
     void leaveFor(const Route& route);
+    /// Writes the current user's row, then leaves for home.
+    void saveUserAndGoHome(const route::top& home = {});
 
     // The furniture.
 

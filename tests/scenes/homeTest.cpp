@@ -117,7 +117,11 @@ TEST_F(Home, TheSubMenuActsOnlyWhileUnfoldedAndATouchOnThePetFoldsIt)
 TEST_F(Home, TheStartPopUpMakesEachMarkerOnlyWhenItIsNeeded)
 {
     const QString markers = "SELECT kyoka, no FROM userIndex";
-    press("top_startBtn.png", "✕", "top_startBtn.png");
+    device->tap("top_startBtn.png");
+    EXPECT_EQ(stored(markers), "0|0") << "the offer is worked out before the click";
+    EXPECT_FALSE(shows("top_start_goSubChoiceBtn.png"));
+    settle();
+    press("✕", "top_startBtn.png");
     EXPECT_EQ(stored(markers), "0|0");
     press("top_start_goStartBtn1.png");
     EXPECT_EQ(stored(markers), "0|0;1|0");

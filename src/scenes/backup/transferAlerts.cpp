@@ -11,7 +11,7 @@ Alert alertFor(TransferEnd end)
         return {"エラー", "バックアップに失敗しました。時間を置いてからお試しください"};
     case TransferEnd::restored: return {"復元完了", "バックアップからの復元が完了しました！"};
     case TransferEnd::restoreFailed: return {"エラー", "復元に失敗しました。時間を置いてからお試しください"};
-    case TransferEnd::serverUnreachable: return {"通信エラー", checkTheNetwork};
+    case TransferEnd::serverUnreachable: return {"通信エラー", Scene::checkTheNetwork};
     case TransferEnd::appIsOlder: return {"エラー", "アプリを最新にバージョンアップしてからお試しください"};
     case TransferEnd::downloadBrokeOff:
         return {"ネットワークエラー", "復元に失敗しました。ネットワーク環境を見直して下さい"};

@@ -25,10 +25,7 @@ public:
     void create() override
     {
         addTitleBand("title_movieList.png");
-        addBackButton(pressing(soundTable::btnBack, [this] {
-            db.save(db.user());
-            leaveFor(route::top{});
-        }));
+        addBackButton(pressing(soundTable::btnBack, [this] { saveUserAndGoHome(); }));
 
         const std::vector<MovieMaster> movies = topicMovies(db);
         auto& list = add<ScrollList>(*this, ScrollList::Grid{.cells = static_cast<int>(movies.size()),
@@ -49,7 +46,9 @@ private:
         const Box titleArea = cell.box().across(1.0 / 3, 1).scaled(0.94, 0.7);
         cell.add<Text>(titleArea, movie.title,
                        TextStyle{.size = titleArea.w / 15, .color = color::text[1], .wrap = true});
-        cell.onTap([this, &cell, movie] { choose(cell, movie); });
+        cell.onTap(pressing(
+            soundTable::btnTouch, [this, &cell, movie] { play(cell, movie); },
+            [&cell] { cell.setVeiled(true); }));
     }
 
     void showWhetherPlayed(Shape& cell, const MovieMaster& movie)
@@ -57,19 +56,14 @@ private:
         cell.setFill(color::drillList[hasPlayed(db, movie) ? 2 : 1]);
     }
 
-    void choose(Shape& cell, const MovieMaster& movie)
+    void play(Shape& cell, const MovieMaster& movie)
     {
-        if (!takePress())
-            return;
-        cell.setVeiled(true);
-        click(soundTable::btnTouch, [this, &cell, movie] {
-            const auto record = [&] {
-                recordPlay(db, movie, today());
-                showWhetherPlayed(cell, movie);
-            };
-            playMovie(*this, movie.url, record, [this] { openLock(); });
-            cell.setVeiled(false);
-        });
+        const auto record = [&] {
+            recordPlay(db, movie, today());
+            showWhetherPlayed(cell, movie);
+        };
+        playMovie(*this, movie.url, record, [this] { openLock(); });
+        cell.setVeiled(false);
     }
 };
 

@@ -74,7 +74,8 @@ private:
         addMenuButton(place(1), "top_feedBtn", [this] { feed(); });
         addMenuButton(place(2), "top_selectBtn", [this] { offerDrillsAndMovies(); });
         addMenuButton(place(3).scaled(0.8), "top_settingBtn", [this] { control.goTo(route::settings{}); });
-        addMenuButton(place(4), "top_startBtn", [this] { offerLessons(); });
+        addMenuButton(
+            place(4), "top_startBtn", [this] { offerLessons(); }, [this] { m_offer = offerNextLesson(db); });
 
         const double disc = 0.4 * titleSize;
         m_foodBadge =
@@ -86,20 +87,21 @@ private:
         showFoodLeft();
     }
 
-    void addMenuButton(const Box& box, const QString& picture, Action then)
+    void addMenuButton(const Box& box, const QString& picture, Action then, Action atPress = {})
     {
-        add<PictureButton>(box, picture + ".png", picture + "Over.png").onRelease(menuPress(std::move(then)));
+        add<PictureButton>(box, picture + ".png", picture + "Over.png")
+            .onRelease(menuPress(std::move(then), std::move(atPress)));
     }
 
-    Action menuPress(Action then)
+    /// `atPress` runs as the press is taken, before the click; `then` once the click has ended.
+    Action menuPress(Action then, Action atPress = {})
     {
-        return [this, then = std::move(then)] {
-            if (!takePress())
-                return;
+        return pressing(soundTable::btnGo, std::move(then), [this, atPress = std::move(atPress)] {
             m_pet->hideBalloon();
             control.stop(Role::action);
-            click(soundTable::btnGo, then);
-        };
+            if (atPress)
+                atPress();
+        });
     }
 
     void feed()
@@ -117,7 +119,7 @@ private:
 
     void offerLessons()
     {
-        const LessonOffer offer = offerNextLesson(db);
+        const LessonOffer offer = m_offer;
         PopUp& popUp = makePopUpWindow(*this, CloseButton::with);
         addChoice(popUp, 0, offer.isFirst ? "top_start_goStartBtn1.png" : "top_start_goStartBtn2.png",
                   [this, offer] {
@@ -158,6 +160,7 @@ private:
 
     std::optional<HomePet> m_pet;
     std::optional<SubMenu> m_subMenu;
+    LessonOffer m_offer;
     Node* m_foodBadge = nullptr;
     Text* m_foodCount = nullptr;
 };

@@ -37,7 +37,9 @@ private:
     void addRow(Node& list, const Box& box, const LessonRow& row)
     {
         auto& plate = list.add<Shape>(box, Plate{color::list[row.answered ? 2 : 1], radius});
-        plate.onTap([this, &plate, &lesson = row.lesson] { choose(plate, lesson); });
+        plate.onTap(pressing(
+            soundTable::btnGo, [this, &lesson = row.lesson] { control.goTo(route::start{lesson}); },
+            [&plate] { plate.setVeiled(true); }));
 
         const Box inner = plate.box().inset(8, 0);
         const QColor ink = color::text[1];
@@ -50,14 +52,6 @@ private:
         plate.add<Text>(inner.across(0.845, 0.915), row.latestMark, TextStyle{26, ink});
         plate.add<Picture>(inner.across(0.925, 1).square(),
                            row.lesson.movieUrl.isEmpty() ? "com_clear.png" : "com_movie_2.png");
-    }
-
-    void choose(Shape& row, const TestMaster& lesson)
-    {
-        if (!takePress())
-            return;
-        row.setVeiled(true);
-        click(soundTable::btnGo, [this, &lesson] { control.goTo(route::start{lesson}); });
     }
 };
 

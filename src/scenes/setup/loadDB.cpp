@@ -71,9 +71,7 @@ private:
     void openStore()
     {
         if (!app.serverUtil.isNet()) {
-            after(followUpDelay, [this] {
-                tell({"通信エラー", "ネットワーク環境を確認してから再度お試しください。"}, m_goOn);
-            });
+            after(followUpDelay, [this] { tell({"通信エラー", checkTheNetwork}, m_goOn); });
             return;
         }
         if (!app.config.storeUrl.isEmpty())

@@ -34,14 +34,14 @@ private:
         auto& bar =
             add<PlateButton>(rest.cutBottom(titleSize, brankWidth + strokeWidth / 2), ButtonLook{bandPlate});
         bar.face().add<Picture>(bar.box().scaled(1, 0.6).fitted(5.91), "settings_start.png");
-        bar.onRelease(pressing(soundTable::btnGo, [this] { goHome({.isFirst = true}); }));
+        bar.onRelease(pressing(soundTable::btnGo, [this] { saveUserAndGoHome({.isFirst = true}); }));
         return rest;
     }
 
     Box addTitleRow()
     {
         addTitleBand("title_setting.png");
-        addBackButton(pressing(soundTable::btnBack, [this] { goHome({}); }));
+        addBackButton(pressing(soundTable::btnBack, [this] { saveUserAndGoHome(); }));
         addHelpButton(pressing(soundTable::btnGo, [this] {
             makePicturePopUp(*this, "pop_howChangeUser.png", CloseButton::with);
             openLock();
@@ -148,12 +148,6 @@ private:
         m_time->setText(reminderTimeText(db.reminder()));
         removePop();
         openLock();
-    }
-
-    void goHome(const route::top& home)
-    {
-        db.save(db.user());
-        leaveFor(home);
     }
 
     void logOut()
