@@ -40,6 +40,13 @@ QString scoreNote(const UserDrill* record)
         .arg(countRight(record->result));
 }
 
+/// Null where the master data lack the drill, or give it no questions.
+const DrillMaster* questionsOf(const Database& db, int rewardId)
+{
+    const DrillMaster* drill = findRecord(db.mDB.drillMaster, &DrillMaster::rewardId, rewardId);
+    return drill && !drill->detail.empty() ? drill : nullptr;
+}
+
 std::optional<DrillEntry> entryOf(const Database& db, const RewardConMaster& condition)
 {
     const RewardMaster* name = db.prizeName(condition.id);
@@ -54,8 +61,8 @@ std::optional<DrillEntry> entryOf(const Database& db, const RewardConMaster& con
         return entry;
     }
 
-    const DrillMaster* drill = findRecord(db.mDB.drillMaster, &DrillMaster::rewardId, condition.id);
-    if (!drill || drill->detail.empty())
+    const DrillMaster* drill = questionsOf(db, condition.id);
+    if (!drill)
         return std::nullopt;
     const UserDrill* record = findRecord(db.cDB.userDrill, &UserDrill::rewardId, condition.id);
     entry.hasRecord = record != nullptr;
@@ -78,12 +85,12 @@ std::vector<DrillEntry> drillEntries(const Database& db)
     return entries;
 }
 
-std::vector<int> earnedDrillsWithoutRow(const Database& db)
+std::vector<int> earnedDrillsWithoutQuestions(const Database& db)
 {
     std::vector<int> rewardIds;
     for (const RewardConMaster& condition : db.mDB.rewardConMaster)
         if (condition.prizeId == PrizeKind::drill && isEarned(db, condition.id) &&
-            !findRecord(db.mDB.drillMaster, &DrillMaster::rewardId, condition.id))
+            !questionsOf(db, condition.id))
             rewardIds.push_back(condition.id);
     return rewardIds;
 }

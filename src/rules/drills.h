@@ -23,8 +23,8 @@ struct DrillEntry {
 /// Leaves out the hidden drills not yet earned, and those that lack a name or questions.
 std::vector<DrillEntry> drillEntries(const Database& db);
 
-/// The reward ids of the user's drills that the master data lack.
-std::vector<int> earnedDrillsWithoutRow(const Database& db);
+/// The reward ids of the user's drills that the master data lack, or give no questions.
+std::vector<int> earnedDrillsWithoutQuestions(const Database& db);
 
 /// Writes all that a finished run changes, as one.
 Awards finishDrill(Database& db, const DrillEntry& drill, const Marks& marks, QDate today);

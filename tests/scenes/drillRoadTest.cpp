@@ -96,19 +96,27 @@ TEST_F(DrillRoad, ARunCancelledByButtonOrBackKeyWritesNothing)
 TEST_F(DrillRoad, ADrillThatTheMastersLackIsLeftOutAndReportedInDebugModeAlone)
 {
     const int rewardId = drills[0].detail.rewardId;
-    for (const bool debug : {false, true}) {
-        config.debug = debug;
-        killAndComeBack();
-        std::erase_if(records().mDB.drillMaster,
-                      [rewardId](const DrillMaster& drill) { return drill.rewardId == rewardId; });
-        openList();
-        EXPECT_FALSE(shows(drills[0].title));
-        EXPECT_TRUE(shows(drills[1].title));
-        ASSERT_EQ(device->alert() != nullptr, debug);
+    const std::vector<std::function<void(DrillMaster&)>> damages{
+        [](DrillMaster& drill) { drill.rewardId = 0; }, [](DrillMaster& drill) { drill.detail.clear(); }};
+    for (const auto& damage : damages) {
+        for (const bool debug : {false, true}) {
+            config.debug = debug;
+            killAndComeBack();
+            damage(*findRecord(records().mDB.drillMaster, &DrillMaster::rewardId, rewardId));
+            openList();
+            EXPECT_FALSE(shows(drills[0].title));
+            EXPECT_TRUE(shows(drills[1].title));
+            ASSERT_EQ(device->alert() != nullptr, debug);
+        }
+        EXPECT_EQ(device->alert()->message, QString("rewardId %1 is ERROR").arg(rewardId));
+        press("OK");
+        const double top = device->find(drills[1].title).sceneBoundingRect().y();
+        press(drills[1].title);
+        EXPECT_EQ(device->scene(), "drill_start");
+        pressBackKey();
+        press("OK");
+        EXPECT_EQ(device->find(drills[1].title).sceneBoundingRect().y(), top) << "its row is on top again";
     }
-    EXPECT_EQ(device->alert()->message, QString("rewardId %1 is ERROR").arg(rewardId));
-    press("OK", drills[1].title);
-    EXPECT_EQ(device->scene(), "drill_start");
 }
 
 } // namespace

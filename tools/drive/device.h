@@ -46,10 +46,11 @@ public:
     QStringList pictures();
     /// The sounds started since this was last asked.
     QStringList takeSounds() { return std::exchange(m_sounds, {}); }
+    /// What `tap` would press.
+    Node& find(const QString& name);
 
 private:
     std::vector<Node*> visibleNodes();
-    Node& find(const QString& name);
     void finishRealWork();
 
     DocumentsClaim m_claim;

@@ -3,6 +3,8 @@
 #include "control/furniture.h"
 #include "scenes/scenes.h"
 
+#include <algorithm>
+
 namespace torvela {
 namespace {
 
@@ -13,18 +15,17 @@ public:
     void create() override
     {
         addTitleBand("title_drill_detail.png");
-        addBackButton(pressing(soundTable::btnBack, [this] {
-            db.save(db.user());
-            leaveFor(route::top{});
-        }));
+        addBackButton(pressing(soundTable::btnBack, [this] { saveUserAndGoHome(); }));
 
         auto& list = add<ScrollList>(*this, ScrollList::Grid{int(m_drills.size()), titleSize});
         for (int i = 0; const DrillEntry& drill : m_drills)
             addRow(list.content(), list.cell(i++), drill);
-        if (params.index > 1)
-            list.openAt(params.index - 1);
+        // Rows are left out, so drill `index` may stand higher than its number.
+        const auto shown = std::ranges::find(m_drills, params.index, &DrillEntry::no);
+        if (shown != m_drills.begin() && shown != m_drills.end())
+            list.openAt(int(shown - m_drills.begin()));
         if (app.appState.debugMode)
-            for (const int rewardId : earnedDrillsWithoutRow(db))
+            for (const int rewardId : earnedDrillsWithoutQuestions(db))
                 ask({"Error", QString("rewardId %1 is ERROR").arg(rewardId)}, {});
     }
 
@@ -40,15 +41,9 @@ private:
         row.add<Text>(inner.across(0.56, 1), drill.note,
                       TextStyle{17, drill.isGet ? color::text[2] : Qt::white, Qt::AlignRight});
         if (drill.isGet)
-            row.onTap([this, &row, &drill] { choose(row, drill); });
-    }
-
-    void choose(Shape& row, const DrillEntry& drill)
-    {
-        if (!takePress())
-            return;
-        row.setVeiled(true);
-        click(soundTable::btnGo, [this, &drill] { control.goTo(route::drill_start{drill}); });
+            row.onTap(pressing(
+                soundTable::btnGo, [this, &drill] { control.goTo(route::drill_start{drill}); },
+                [&row] { row.setVeiled(true); }));
     }
 
     const std::vector<DrillEntry> m_drills = drillEntries(db);
