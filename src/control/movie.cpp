@@ -15,6 +15,12 @@ void showFailure(Scene& scene)
     makePicturePopUp(scene, "pop_noInternet.png", CloseButton::with);
 }
 
+/// The records were written before the movie was asked for, so their end step still has its say.
+void showFailureThen(Scene& scene, Action endStep)
+{
+    makePicturePopUp(scene, "pop_noInternet.png", CloseButton::without).addCloseButton(std::move(endStep));
+}
+
 /// One press of a movie button, from the request to the end. It destroys itself then, or with its scene.
 class MovieRun : public QObject {
 public:
@@ -34,7 +40,7 @@ private:
     void play(const std::optional<QUrl>& address)
     {
         if (!address)
-            end(Video::End::failed);
+            fail();
         else if (m_engine.system.isAndroid())
             download(*address);
         else
@@ -66,11 +72,18 @@ private:
         });
     }
 
+    /// The service gave no movie: the run ends without its end step.
+    void fail()
+    {
+        const std::unique_ptr<MovieRun> self(this);
+        showFailure(m_scene);
+    }
+
     void end(Video::End how)
     {
         const std::unique_ptr<MovieRun> self(this);
         if (how == Video::End::failed)
-            showFailure(m_scene);
+            showFailureThen(m_scene, std::move(m_endStep));
         else
             m_endStep();
     }

@@ -124,18 +124,12 @@ TEST_F(Movies, WithoutANetworkNothingIsWrittenAndTheExtraFoodWaits)
     EXPECT_EQ(food(), "1");
 }
 
-TEST_F(Movies, EveryLaterFailureShowsThePopUpAndKeepsTheRecordsButAnnouncesNothing)
+TEST_F(Movies, AFailedRequestShowsThePopUpAndKeepsTheRecordsButAnnouncesNothing)
 {
-    const auto naming = [](const QString& address) {
-        return ScriptedServer::reply(200, R"({"files": [{"urls": {"https": ")" + address.toUtf8() + "\"}}]}");
-    };
-    server.put("not-a-movie-.mp4", "text");
     const QByteArray replies[] = {
         "HTTP/1.1 200",
         ScriptedServer::reply(401),
         ScriptedServer::reply(200, "<html>"),
-        naming(config.video.url + "/nothing-here"),
-        naming(config.video.url + "/not-a-movie-.mp4"),
     };
     ScriptedServer service(server);
     config.video.url = service.url();
@@ -157,6 +151,41 @@ TEST_F(Movies, EveryLaterFailureShowsThePopUpAndKeepsTheRecordsButAnnouncesNothi
         EXPECT_EQ(prizeCount(), "1");
     }
     EXPECT_THAT(service.requests.back(), HasSubstr("&hash=lesson-1-001&"));
+}
+
+TEST_F(Movies, AMovieThatFailsToPlayOrDownloadIsAnnouncedOnceThePopUpIsClosed)
+{
+    server.put("not-a-movie-.mp4", "text");
+    const QString addresses[] = {config.video.url + "/nothing-here", config.video.url + "/not-a-movie-.mp4"};
+    ScriptedServer service(server);
+    config.video.url = service.url();
+    for (const Platform platform : {Platform::ios, Platform::android}) {
+        for (const QString& address : addresses) {
+            SCOPED_TRACE(address.toStdString());
+            options.system.platform = platform;
+            device.reset();
+            QDir(documents()).removeRecursively();
+            launchAndSignUp();
+            openLessonStart();
+            service.replies.assign(1, ScriptedServer::reply(200, R"({"files": [{"urls": {"https": ")" +
+                                                                     address.toUtf8() + "\"}}]}"));
+            press(movieButton);
+            EXPECT_FALSE(device->movie() || device->busy());
+            ASSERT_TRUE(shows(failurePopUp));
+            EXPECT_FALSE(shows(cheer));
+            EXPECT_EQ(prizeCount(), "1");
+
+            device->tap("✕");
+            device->wait(1000);
+            EXPECT_FALSE(shows(failurePopUp) || device->lockOpen());
+            device->wait(1000);
+            ASSERT_TRUE(shows(cheer));
+            settle();
+            press(cheer);
+            EXPECT_TRUE(device->lockOpen());
+            EXPECT_EQ(device->scene(), "start");
+        }
+    }
 }
 
 TEST_F(Movies, TheListCountsEachEntrysPlaysInARecordOfItsOwn)
