@@ -37,11 +37,15 @@ std::vector<QPixmap> Assets::cut(const QString& path, const std::vector<QRect>& 
         std::vector<QRect> dense = cells;
         for (QRect& cell : dense)
             cell = {cell.topLeft() * density, cell.size() * density};
-        return cutSheet(variant, dense, [&](size_t index, const QImage& cell) {
+        const bool whole = cutSheet(variant, dense, [&](size_t index, const QImage& cell) {
             const QSize size = (cells[index].size() * scale).expandedTo({1, 1});
             pixmaps[index] =
                 QPixmap::fromImage(cell.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         });
+        // Half a figure is worse than none.
+        if (!whole)
+            std::ranges::fill(pixmaps, QPixmap());
+        return whole;
     });
     return pixmaps;
 }

@@ -8,58 +8,82 @@
 namespace torvela {
 namespace {
 
-struct Unreadable : std::exception {};
+// libpng reports an error by a long jump back to where it was called from, past every frame in between. So
+// each call into it is made from a frame of its own, and neither that frame nor a callback of ours that
+// libpng calls holds anything with a destructor.
 
-/// Whatever goes wrong throws Unreadable.
+[[noreturn]] void fail(png_structp png, png_const_charp /*reason*/)
+{
+    png_longjmp(png, 1);
+}
+
+void readBytes(png_structp png, png_bytep bytes, size_t count)
+{
+    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
+    if (file->read(reinterpret_cast<char*>(bytes), qint64(count)) != qint64(count))
+        png_error(png, "the file ends early");
+}
+
+/// Reads the header and asks for rows of RGBA8888.
+bool readInfo(png_structp png, png_infop info)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return false;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readRow(png_structp png, png_bytep row)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_row(png, row, nullptr);
+    return true;
+}
+
 class PngRows {
 public:
     explicit PngRows(const QString& file) : m_file(file) {}
     ~PngRows() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
     Q_DISABLE_COPY_MOVE(PngRows)
 
+    /// Empty when the file can't be read.
     QSize open()
     {
-        if (!m_file.open(QIODevice::ReadOnly))
-            throw Unreadable();
+        if (!m_png || !m_info || !m_file.open(QIODevice::ReadOnly))
+            return {};
         png_set_read_fn(m_png, &m_file, readBytes);
-        png_read_info(m_png, m_info);
-        if (png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE)
-            throw Unreadable();
-        png_set_expand(m_png);
-        png_set_strip_16(m_png);
-        png_set_gray_to_rgb(m_png);
-        png_set_add_alpha(m_png, 0xff, PNG_FILLER_AFTER);
-        png_read_update_info(m_png, m_info);
+        if (!readInfo(m_png, m_info))
+            return {};
         m_row.resize(png_get_image_width(m_png, m_info));
         return {int(m_row.size()), int(png_get_image_height(m_png, m_info))};
     }
 
-    /// In the format RGBA8888.
+    /// In the format RGBA8888; null when the file is damaged.
     const quint32* next()
     {
-        png_read_row(m_png, reinterpret_cast<png_bytep>(m_row.data()), nullptr);
-        return m_row.data();
+        return readRow(m_png, reinterpret_cast<png_bytep>(m_row.data())) ? m_row.data() : nullptr;
     }
 
 private:
-    static void fail(png_structp /*png*/, png_const_charp /*reason*/) { throw Unreadable(); }
-
-    static void readBytes(png_structp png, png_bytep bytes, size_t count)
-    {
-        auto* file = static_cast<QFile*>(png_get_io_ptr(png));
-        if (file->read(reinterpret_cast<char*>(bytes), qint64(count)) != qint64(count))
-            throw Unreadable();
-    }
-
     QFile m_file;
     png_structp m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, nullptr);
     png_infop m_info = png_create_info_struct(m_png);
     std::vector<quint32> m_row;
 };
 
-void cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener& listener)
+bool cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener& listener)
 {
     const QRect sheet({}, rows.open());
+    if (sheet.isEmpty())
+        return false;
     QRect wanted;
     for (const QRect& cell : cells)
         wanted |= cell & sheet;
@@ -67,6 +91,8 @@ void cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener&
     std::vector<QImage> begun(cells.size());
     for (int y = 0; y <= wanted.bottom(); ++y) {
         const quint32* row = rows.next();
+        if (!row)
+            return false;
         for (size_t index = 0; index < cells.size(); ++index) {
             const QRect inside = cells[index] & sheet;
             if (y < inside.top() || y > inside.bottom())
@@ -83,19 +109,15 @@ void cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener&
                 listener(index, std::exchange(cell, {}).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
+    return true;
 }
 
 } // namespace
 
 bool cutSheet(const QString& file, const std::vector<QRect>& cells, const CellListener& listener)
 {
-    try {
-        PngRows rows(file);
-        cutRows(rows, cells, listener);
-        return true;
-    } catch (const Unreadable&) {
-        return false;
-    }
+    PngRows rows(file);
+    return cutRows(rows, cells, listener);
 }
 
 } // namespace torvela

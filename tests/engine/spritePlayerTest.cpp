@@ -1,12 +1,15 @@
 #include "engine/spritePlayer.h"
 #include "support/bareEngine.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QRandomGenerator>
 
 namespace torvela {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A sheet with a cell that is red on the left and blue on the right, and a green one.
@@ -122,6 +125,54 @@ TEST_F(SpritePlayer, CutsFromTheDenserSheetUnlessThatIsBroken)
     stage.setDensity(1.5);
     EXPECT_EQ(stage.snapshot().pixelColor(150, 150), Qt::green);
     EXPECT_THAT(assets.missing(), ElementsAre("sheet@2x.png"));
+}
+
+TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
+{
+    // A red cell that packs small, above noise that doesn't: a damage in the noise is found after the red
+    // cell has been read whole.
+    QImage picture(64, 256, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QRandomGenerator noise(7);
+    for (int y = 64; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, noise.generate() | 0xff808080);
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    picture.save(&buffer, "png");
+    const qsizetype middle = whole.size() * 3 / 5;
+
+    const std::vector<std::pair<const char*, QByteArray>> damages{
+        {"cut short", whole.first(middle)},
+        {"garbled", QByteArray(whole).replace(middle, 64, QByteArray(64, '\xff'))},
+        {"not a picture", "<html>"},
+    };
+    stage.setDensity(1);
+    for (const auto& [damage, bytes] : damages) {
+        QFile file(documents.filePath("damaged.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Assets fresh(documents.path());
+        record = {"damaged",
+                  {.parts = {{"root", 0}, {"red", 0}, {"noise", 0}},
+                   .ssa = {{{.part = 1, .x = -40}, {.part = 2, .cell = 1, .x = 40}}},
+                   .imageOptions = {{{{0, 0, 64, 64}, {0, 64, 64, 192}}}}},
+                  {"damaged.png"}};
+        const auto set = std::make_shared<PlayerSet>(fresh, 1);
+        set->add(record);
+        auto& object = root.add<AnimationObject>(QPointF(120, 120), set);
+        object.setAnimation(record.anime);
+
+        testing::internal::CaptureStderr();
+        const QImage screen = stage.snapshot();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("unreadable asset damaged.png"))
+            << damage;
+        EXPECT_EQ(screen.pixelColor(80, 120), Qt::black) << damage;
+        EXPECT_EQ(screen.pixelColor(160, 120), Qt::black) << damage;
+        EXPECT_THAT(fresh.missing(), ElementsAre("damaged.png"));
+        object.remove();
+    }
 }
 
 } // namespace
