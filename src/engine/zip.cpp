@@ -40,7 +40,8 @@ bool pack(const QDir& folder, const QStringList& names, const QString& path)
     return zip_close(archive.get()) == 0 && archive.release() != nullptr;
 }
 
-bool isPlainName(const QString& name)
+/// A name that stays in the staging folder: one that names no other folder.
+bool isBareFileName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
 }
@@ -85,7 +86,7 @@ Extraction unpack(const QString& path, const QDir& staging, const ArchiveRules& 
     QStringList names;
     for (int index = 0; index < count; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), index, 0));
-        if (!isPlainName(name) || names.contains(name) || !isRegularFile(*archive, index))
+        if (!isBareFileName(name) || names.contains(name) || !isRegularFile(*archive, index))
             return {Outcome::refused};
         const Outcome outcome = unpackEntry(*archive, index, staging.filePath(name), rules.maxEntryBytes);
         if (outcome != Outcome::success)

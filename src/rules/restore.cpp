@@ -13,10 +13,12 @@ namespace {
 constexpr auto earlierFileName = "custom.sqlite";
 constexpr qint64 maxFileBytes = 32 << 20;
 
-bool isPlainName(const QString& name)
+/// A step of the restore address, which goes into it unescaped: letters, digits, '_', '-' and '.', and no dot
+/// first.
+bool isSafePathSegment(const QString& name)
 {
-    static const QRegularExpression plain(R"(\A[0-9A-Za-z_-][0-9A-Za-z_.-]*\z)");
-    return plain.match(name).hasMatch();
+    static const QRegularExpression safe(R"(\A[0-9A-Za-z_-][0-9A-Za-z_.-]*\z)");
+    return safe.match(name).hasMatch();
 }
 
 /// Exactly the expected files, the first of them first, and each a sound one of its kind.
@@ -48,7 +50,7 @@ bool adoptEarlierFile(QDir staging, const QString& name)
 void Transfers::restore(const QString& code)
 {
     const std::optional<QString> prefix = codePrefix(m_db);
-    const bool usable = prefix && isPlainName(m_record.appName);
+    const bool usable = prefix && isSafePathSegment(m_record.appName);
     beginRestore(usable ? std::optional(Source{m_record.appName, *prefix + code}) : std::nullopt);
 }
 
