@@ -1,4 +1,4 @@
-// App versions, compared number by number.
+// App versions and their order.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,18 @@ struct Version {
     /// Reads "major.minor.patch"; further numbers are ignored. Nothing for any other text.
     static std::optional<Version> parse(const QString& text);
 
-    Version withoutPatch() const { return {major, minor, 0}; }
     auto operator<=>(const Version&) const = default;
 };
+
+/// The text before the second ".": "1.0" for "1.0.4", and the whole text when it has no second ".".
+QString majorAndMinor(const QString& version);
+
+/// Number by number where both read as major.minor.patch. Otherwise the whole texts are compared byte by
+/// byte, so that a version of another form, such as "1.1", still has a fixed place: after "1.0.4", before
+/// "1.2.0".
+std::strong_ordering compareVersions(const QString& a, const QString& b);
+
+/// The same for the major and minor parts alone, so that the patch level doesn't count.
+std::strong_ordering compareMajorAndMinor(const QString& a, const QString& b);
 
 } // namespace torvela

@@ -6,7 +6,7 @@ namespace torvela {
 
 std::optional<QString> changeVersion(const QString& version)
 {
-    const QString cut = version.section('.', 0, 1);
+    const QString cut = majorAndMinor(version);
     return version.count('.') >= 2 && Version::parse(cut + ".0") ? std::optional(cut) : std::nullopt;
 }
 

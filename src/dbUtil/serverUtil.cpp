@@ -59,7 +59,7 @@ void ServerUtil::serverConnect(QObject& owner, std::function<void()> loaded,
     getVersionFile(owner, 5s,
                    [this, &owner, loaded = std::move(loaded),
                     alertUpdate = std::move(alertUpdate)](HttpResponse::Outcome, const VersionFile& file) {
-                       switch (file.offerFor(runningVersion(), m_db.mDB.updateConfMaster.version)) {
+                       switch (file.offerFor(m_db.appVersion(), m_db.mDB.updateConfMaster.version)) {
                        case VersionFile::Offer::nothing: return loaded();
                        case VersionFile::Offer::newerApp: return alertUpdate();
                        case VersionFile::Offer::newerMaster: return updateMaster(owner, loaded);
@@ -76,8 +76,8 @@ void ServerUtil::getAppVersion(QObject& owner, std::function<void(VersionCheck)>
                 return listener(VersionCheck::networkError);
             if (outcome == HttpResponse::Outcome::httpError)
                 return listener(VersionCheck::httpError);
-            const auto theirs = Version::parse(file.appVersion.value_or(""));
-            listener(theirs && runningVersion() < *theirs ? VersionCheck::appIsOlder : VersionCheck::ok);
+            const bool isOlder = file.appVersion && compareVersions(m_db.appVersion(), *file.appVersion) < 0;
+            listener(isOlder ? VersionCheck::appIsOlder : VersionCheck::ok);
         });
 }
 
@@ -113,11 +113,6 @@ HttpRequest ServerUtil::requestFor(const QString& path, const QByteArray& conten
 QString ServerUtil::inUpdateFolder(const QString& fileName) const
 {
     return m_db.mDB.updateConfMaster.filePass + '/' + fileName;
-}
-
-Version ServerUtil::runningVersion() const
-{
-    return Version::parse(m_db.appVersion()).value_or(Version());
 }
 
 /// The file is read as it arrives and never stored. After a failure it has no values.

@@ -41,7 +41,6 @@ private:
 
     HttpRequest requestFor(const QString& path, const QByteArray& contentType) const;
     QString inUpdateFolder(const QString& fileName) const;
-    Version runningVersion() const;
     void getVersionFile(QObject& owner, std::chrono::milliseconds stallLimit, VersionListener listener);
 
     // masterUpdate.cpp

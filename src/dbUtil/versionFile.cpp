@@ -1,7 +1,5 @@
 #include "dbUtil/versionFile.h"
 
-#include "dbUtil/changeVersion.h"
-
 #include <QStringList>
 
 namespace torvela {
@@ -11,12 +9,6 @@ std::optional<QString> valueAfter(const QString& key, const QString& line)
 {
     const qsizetype at = line.indexOf(key);
     return at < 0 ? std::nullopt : std::optional(line.mid(at + key.size()).trimmed());
-}
-
-std::optional<Version> majorAndMinor(const QString& text)
-{
-    const std::optional<QString> cut = changeVersion(text);
-    return cut ? Version::parse(*cut + ".0") : std::nullopt;
 }
 
 } // namespace
@@ -35,13 +27,13 @@ VersionFile VersionFile::parse(const QString& text)
     return file;
 }
 
-VersionFile::Offer VersionFile::offerFor(const Version& running, int masterVersion) const
+VersionFile::Offer VersionFile::offerFor(const QString& running, int masterVersion) const
 {
-    const Version ours = running.withoutPatch();
-    const std::optional<Version> theirs = appVersion ? majorAndMinor(*appVersion) : ours;
-    if (!theirs || *theirs < ours)
+    const std::strong_ordering order =
+        appVersion ? compareMajorAndMinor(running, *appVersion) : std::strong_ordering::equal;
+    if (order > 0)
         return Offer::nothing;
-    if (ours < *theirs)
+    if (order < 0)
         return Offer::newerApp;
     bool isNumber = false;
     const qint64 theirMaster = dbVersion.value_or("").toLongLong(&isNumber);

@@ -16,8 +16,8 @@ void rebuildMasters(Database& db)
 
 bool isFromOlderApp(const Database& db)
 {
-    const std::optional<Version> stored = Version::parse(db.mDB.updateConfMaster.appVersion);
-    return !stored || stored < Version::parse(db.appVersion());
+    const QString& stored = db.mDB.updateConfMaster.appVersion;
+    return stored.isEmpty() || compareVersions(stored, db.appVersion()) < 0;
 }
 
 void settleMasterUpdate(Database& db)

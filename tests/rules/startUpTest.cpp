@@ -33,8 +33,9 @@ TEST_F(StartUpTest, ALaterStartChangesNoFileAndOpensTheSavedGrade)
 
 TEST_F(StartUpTest, TheMastersOfAnOlderAppAreRebuilt)
 {
-    const std::vector<std::pair<QString, bool>> cases{
-        {"1.0.9", true}, {"", true}, {"next", true}, {"1.0.10", false}, {"1.0.11", false}, {"10.0.0", false}};
+    const std::vector<std::pair<QString, bool>> cases{{"1.0.9", true},   {"", true},        {"1.0", true},
+                                                      {"0.9", true},     {"1.0.10", false}, {"1.0.11", false},
+                                                      {"10.0.0", false}, {"next", false},   {"1.1", false}};
     for (const auto& [storedVersion, rebuilt] : cases) {
         sql(master, "UPDATE updateConfMaster SET version = 7, appVersion = '" + storedVersion + "'");
         launch("1.0.10");
@@ -71,6 +72,21 @@ TEST_F(StartUpTest, AStoredCodeRemovesNoOtherFile)
         launch();
         EXPECT_TRUE(exists(file)) << qPrintable(code);
         EXPECT_FALSE(db->cDB2.allUserBackUp.backUpFlg);
+    }
+}
+
+TEST_F(StartUpTest, AServerMasterStaysUntilItsAppVersionSortsBeforeTheRunningOne)
+{
+    for (const auto& [appVersion, kept] : {std::pair("1.1", true), std::pair("1.0", false)}) {
+        write("server_class0.sqlite", read(master));
+        sql("server_class0.sqlite",
+            QString("UPDATE updateConfMaster SET version = 9, appVersion = '") + appVersion + "'");
+        sql(master, "UPDATE updateConfMaster SET updateFlg = 'true', replaceFlg = 'true'");
+        launch();
+        ASSERT_EQ(db->mDB.updateConfMaster.version, 9);
+        launch();
+        launch();
+        EXPECT_EQ(db->mDB.updateConfMaster.version, kept ? 9 : 1) << appVersion;
     }
 }
 

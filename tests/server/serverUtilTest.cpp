@@ -23,12 +23,14 @@ TEST(VersionFile, OffersANewerAppOrNewerMasterData)
         {"appVersion=2.0.0 # soon\ndbVersion=4", newerMaster},
         {"appVersion=2.0.0\nappVersion=1.9.4\ndbVersion=4\ndbVersion=3", nothing},
         {"appVersion=1.8.9\ndbVersion=4", nothing},
-        {"appVersion=2.0\ndbVersion=4", nothing},
+        {"appVersion=2.0\ndbVersion=4", newerApp},
+        {"appVersion=1.9\ndbVersion=4", newerMaster},
+        {"appVersion=1.8\ndbVersion=4", nothing},
         {"appVersion=1.9.4\ndbVersion=four", nothing},
         {"<html>", nothing},
     };
     for (const auto& [text, offer] : cases)
-        EXPECT_EQ(VersionFile::parse(text).offerFor({1, 9, 4}, 3), offer) << text;
+        EXPECT_EQ(VersionFile::parse(text).offerFor("1.9.4", 3), offer) << text;
 }
 
 struct ServerUtilTest : Test {
@@ -135,10 +137,9 @@ TEST_F(ServerUtilTest, ABadMasterArchiveChangesNothing)
 TEST_F(ServerUtilTest, TheCheckBeforeABackupComparesWholeVersions)
 {
     const std::pair<const char*, VersionCheck> cases[] = {
-        {"appVersion=1.0.4\r\n", VersionCheck::ok},
-        {"appVersion=0.9.9", VersionCheck::ok},
-        {"appVersion=next", VersionCheck::ok},
-        {"appVersion=1.0.10", VersionCheck::appIsOlder},
+        {"appVersion=1.0.4\r\n", VersionCheck::ok},    {"appVersion=0.9.9", VersionCheck::ok},
+        {"appVersion=1.0", VersionCheck::ok},          {"appVersion=1.1", VersionCheck::appIsOlder},
+        {"appVersion=next", VersionCheck::appIsOlder}, {"appVersion=1.0.10", VersionCheck::appIsOlder},
     };
     for (const auto& [text, result] : cases) {
         server.announce(text);
