@@ -41,6 +41,18 @@ struct ServerTest : Test {
                      bytes});
     }
 
+    /// A connection on which a test says what it likes.
+    std::unique_ptr<QSslSocket> connectRaw() const
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(config.server.caFile);
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setSslConfiguration(tls);
+        socket->connectToHostEncrypted("localhost", config.probe.port);
+        EXPECT_TRUE(socket->waitForEncrypted());
+        return socket;
+    }
+
     HttpResponse movieInfo(const QString& password, const QString& hash)
     {
         const QString form = "vdgid=" + config.video.account + "&pass=" + password + "&hash=" + hash;
@@ -63,17 +75,12 @@ TEST_F(ServerTest, KeepsTheFirstUploadOfAName)
 
 TEST_F(ServerTest, StoresNothingOfABadUpload)
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(config.server.caFile);
-    QSslSocket socket;
-    socket.setSslConfiguration(tls);
-    socket.connectToHostEncrypted("localhost", config.probe.port);
-    ASSERT_TRUE(socket.waitForEncrypted());
-    socket.write("PUT /upload/upload.php HTTP/1.1\r\nAuthorization: " + login +
-                 "\r\nappname: newTorvela\r\nfilename: " + backUp +
-                 "\r\nContent-Length: 100\r\n\r\nbroken off");
-    socket.waitForBytesWritten();
-    socket.close();
+    const auto socket = connectRaw();
+    socket->write("PUT /upload/upload.php HTTP/1.1\r\nAuthorization: " + login +
+                  "\r\nappname: newTorvela\r\nfilename: " + backUp +
+                  "\r\nContent-Length: 100\r\n\r\nbroken off");
+    socket->waitForBytesWritten();
+    socket->close();
 
     EXPECT_EQ(upload("..", backUp, "x").status, 400);
     EXPECT_EQ(upload("newTorvela", "../1.0_ABCDE12345.zip", "x").status, 400);
@@ -81,6 +88,30 @@ TEST_F(ServerTest, StoresNothingOfABadUpload)
     EXPECT_EQ(upload("newTorvela", backUp, QByteArray((32 << 20) + 1, 'x')).status, 413);
     login.chop(4);
     EXPECT_EQ(upload("newTorvela", backUp, "x").status, 401);
+    EXPECT_THAT(namesIn(server.path("")), ElementsAre("serverCheck"));
+}
+
+TEST_F(ServerTest, RefusesAnUploadByItsHeadersBeforeItsBodyIsSent)
+{
+    const std::tuple<QByteArray, QByteArray, QByteArray, QByteArray> cases[] = {
+        {"Basic Og==", "newTorvela", backUp, "HTTP/1.1 401 "},
+        {login, "..", backUp, "HTTP/1.1 400 "},
+        {login, "newTorvela", "upload.php", "HTTP/1.1 400 "},
+    };
+    for (const auto& [authorization, app, name, refusal] : cases) {
+        SCOPED_TRACE(authorization.toStdString() + " " + app.toStdString() + " " + name.toStdString());
+        const auto socket = connectRaw();
+        socket->write("PUT /upload/upload.php HTTP/1.1\r\nAuthorization: " + authorization +
+                      "\r\nappname: " + app + "\r\nfilename: " + name +
+                      "\r\nContent-Length: " + QByteArray::number(32 << 20) + "\r\n\r\n");
+        // Well within the time for which the server waits for more of a body.
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && socket->waitForReadyRead(5000))
+            answer += socket->readAll();
+        EXPECT_TRUE(answer.startsWith(refusal)) << answer.toStdString();
+        EXPECT_TRUE(socket->state() == QAbstractSocket::UnconnectedState ||
+                    socket->waitForDisconnected(5000));
+    }
     EXPECT_THAT(namesIn(server.path("")), ElementsAre("serverCheck"));
 }
 

@@ -83,17 +83,18 @@ void addAppRoutes(httplib::Server& server, const QDir& folder, const Config::Ser
 
     server.Put(R"(/upload/upload\.php)",
                [=](const Request& request, Response& response, const ContentReader& reader) {
-                   // Read first: a client that is still sending would see a broken connection, not the
-                   // refusal.
-                   const auto archive = readBody(request, reader, maxUploadBytes, response);
+                   // The headers decide before a byte of the body is read; the connection closes after a
+                   // refusal, so a body left unread is never taken for a request.
                    const std::string app = request.get_header_value("appname");
                    const std::string name = request.get_header_value("filename");
                    if (!hasLogin(request, login))
-                       askForLogin(response);
-                   else if (!std::regex_match(app, std::regex(plainName)) ||
-                            !std::regex_match(name, std::regex(backUpName)))
+                       return askForLogin(response);
+                   if (!std::regex_match(app, std::regex(plainName)) ||
+                       !std::regex_match(name, std::regex(backUpName))) {
                        response.status = 400;
-                   else if (archive)
+                       return;
+                   }
+                   if (const auto archive = readBody(request, reader, maxUploadBytes, response))
                        store(root + "/upload/" + app.c_str(), name.c_str(), *archive, response);
                });
 }
