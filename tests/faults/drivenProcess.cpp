@@ -1,6 +1,7 @@
 #include "faults/drivenProcess.h"
 
 #include "support/files.h"
+#include "support/tripwire.h"
 
 #include <QJsonDocument>
 
@@ -17,14 +18,8 @@ constexpr auto longEnough = "wait 3000";
 DrivenProcess::DrivenProcess(const QString& documents, const QString& settingsFile, const QString& trip,
                              int step)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", TORVELA_TRIPWIRE);
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    environment.insert("TRIPWIRE_FOLDER", documents);
-    if (!trip.isEmpty())
-        environment.insert(trip, QString::number(step));
     m_errors.open();
-    m_process.setProcessEnvironment(environment);
+    m_process.setProcessEnvironment(tripwireOver(documents, trip, step));
     m_process.setStandardErrorFile(m_errors.fileName(), QIODevice::Append);
     m_process.start(TORVELA_BIN_DIR "/torvela-drive",
                     {"--documents", documents, "--settings", settingsFile, "--now", "2027-04-05T16:00:00"});

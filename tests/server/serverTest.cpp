@@ -3,9 +3,11 @@
 
 #include "support/localServer.h"
 #include "support/printers.h"
+#include "support/tripwire.h"
 #include "support/waiting.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <gmock/gmock.h>
@@ -113,6 +115,32 @@ TEST_F(ServerTest, RefusesAnUploadByItsHeadersBeforeItsBodyIsSent)
                     socket->waitForDisconnected(5000));
     }
     EXPECT_THAT(namesIn(server.path("")), ElementsAre("serverCheck"));
+}
+
+TEST(ServerOnTheDisk, AnswersABackupOnlyOnceItsNameIsOnTheDisk)
+{
+    LocalServer server([](const QString& folder) { return tripwireOver(QDir::cleanPath(folder)); });
+    const Config config = server.config();
+    Http http{config.server.caFile};
+    const QByteArray login =
+        "Basic " + (config.server.login + ':' + config.server.password).toUtf8().toBase64();
+    const HttpResponse response = resultOf<HttpResponse>([&](auto& owner, auto done) {
+        http.request(owner,
+                     {"PUT",
+                      config.server.url + "/upload/upload.php",
+                      {{"Authorization", login}, {"appname", "newTorvela"}, {"filename", backUp}},
+                      "archive"},
+                     done);
+    });
+    ASSERT_EQ(response.status, 201);
+    // Each new folder is synced into the one above it, and the file and then its name before the answer.
+    std::vector<std::string> syncs;
+    for (const QString& step : server.errorOutput().split('\n'))
+        if (step.contains(QRegularExpression("^tripwire: (fsync|link) ")))
+            syncs.push_back(step.toStdString());
+    EXPECT_THAT(syncs,
+                ElementsAre("tripwire: fsync files", "tripwire: fsync upload", StartsWith("tripwire: fsync "),
+                            std::string("tripwire: link ") + backUp, "tripwire: fsync newTorvela"));
 }
 
 TEST_F(ServerTest, ServesOnlyWellFormedPathsAndOnlyWithTheLogin)

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace torvela {
 
 class LocalServer {
@@ -14,8 +16,12 @@ public:
     static constexpr auto program = TORVELA_BIN_DIR "/torvela-server";
     static constexpr auto updateFolder = "serverCheck/newTorvela/";
 
-    LocalServer()
+    /// `environment` gives the server's, for the folder that it serves.
+    explicit LocalServer(const std::function<QProcessEnvironment(const QString&)>& environment = {})
     {
+        if (environment)
+            m_process.setProcessEnvironment(environment(path("")));
+        m_process.setStandardErrorFile(m_home.filePath("errors"));
         // Another test may take the port between its choice and its use.
         for (int attempt = 0; attempt < 3; ++attempt) {
             QFile::remove(settingsFile());
@@ -24,7 +30,7 @@ public:
             if (m_process.waitForReadyRead())
                 return;
         }
-        throw StartError(m_process.readAllStandardError());
+        throw StartError(errorOutput());
     }
 
     ~LocalServer() { stop(); }
@@ -36,6 +42,8 @@ public:
     }
 
     QString settingsFile() const { return m_home.filePath("settings.ini"); }
+    /// All that the server has written to its standard error.
+    QString errorOutput() const { return bytesOf(m_home.filePath("errors")); }
     Config config() const { return Config::read(settingsFile()); }
 
     /// Where the file of a request path lies: path("upload/newTorvela/1.0_ABCDE12345.zip").

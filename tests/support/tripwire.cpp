@@ -89,6 +89,11 @@ int fdatasync(int file)
     return needingNoRoom(__func__, pathOf(file), file);
 }
 
+int fsync(int file)
+{
+    return needingNoRoom(__func__, pathOf(file), file);
+}
+
 int rename(const char* from, const char* to) noexcept
 {
     return needingNoRoom(__func__, to, from, to);
@@ -97,6 +102,11 @@ int rename(const char* from, const char* to) noexcept
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
 {
     return needingNoRoom(__func__, to, fromFolder, from, toFolder, to, flags);
+}
+
+int link(const char* from, const char* to) noexcept
+{
+    return needingNoRoom(__func__, to, from, to);
 }
 
 int unlink(const char* path) noexcept

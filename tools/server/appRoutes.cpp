@@ -3,6 +3,7 @@
 
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace torvela::server {
@@ -30,18 +31,40 @@ void askForLogin(Response& response)
     response.set_header("WWW-Authenticate", R"(Basic realm="Torvela", charset="UTF-8")");
 }
 
-/// The file gets its name only once it is whole and on the disk, and a link never replaces another file.
+/// Puts the names that the folder holds on the disk, beside their files.
+bool syncFolder(const QString& path)
+{
+    const int folder = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0)
+        close(folder);
+    return synced;
+}
+
+/// Makes the folder where it is missing. Each folder made is synced into the one that holds it.
+bool makeFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() ||
+           (makeFolder(folder.absolutePath()) && (QDir().mkdir(path) || QFileInfo(path).isDir()) &&
+            syncFolder(folder.absolutePath()));
+}
+
+/// The file gets its name only once it is whole and on the disk, and a link never replaces another file. The
+/// app calls a 201 a success, so it waits until the name is on the disk too.
 void store(const QDir& folder, const QString& name, const QByteArray& bytes, Response& response)
 {
     response.status = 500;
+    if (!makeFolder(folder.path()))
+        return;
     QTemporaryFile part(folder.filePath(".part-XXXXXX"));
-    if (!folder.mkpath(".") || !part.open() || part.write(bytes) != bytes.size() || !part.flush() ||
-        fsync(part.handle()) != 0)
+    if (!part.open() || part.write(bytes) != bytes.size() || !part.flush() || fsync(part.handle()) != 0)
         return;
     const QByteArray from = QFile::encodeName(part.fileName());
     const QByteArray to = QFile::encodeName(folder.filePath(name));
     if (link(from.constData(), to.constData()) == 0) {
-        response.status = 201;
+        if (syncFolder(folder.path()))
+            response.status = 201;
     } else if (errno == EEXIST) {
         response.status = 412;
         response.set_content("same name file still exist", "text/plain");
