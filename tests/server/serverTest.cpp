@@ -117,6 +117,33 @@ TEST_F(ServerTest, RefusesAnUploadByItsHeadersBeforeItsBodyIsSent)
     EXPECT_THAT(namesIn(server.path("")), ElementsAre("serverCheck"));
 }
 
+TEST_F(ServerTest, AKillWhileItWritesTheVersionFilesLeavesNoneHalfMade)
+{
+    const QTemporaryDir folder;
+    // With its port taken, a second server writes what is missing and stops.
+    const auto runServer = [&](const QProcessEnvironment& environment) {
+        QProcess other;
+        other.setProcessEnvironment(environment);
+        other.start(LocalServer::program, {"--settings", server.settingsFile(), "--folder", folder.path()});
+        other.waitForFinished();
+        return other.exitStatus() == QProcess::CrashExit;
+    };
+    const QStringList files = QDir(server.path(LocalServer::updateFolder)).entryList(QDir::Files);
+    ASSERT_THAT(files, SizeIs(3));
+    int step = 1;
+    for (; runServer(tripwireOver(folder.path(), "TRIPWIRE_KILL_AT", step)); ++step) {
+        SCOPED_TRACE(step);
+        runServer(QProcessEnvironment::systemEnvironment());
+        for (const QString updates : {"", "test/"})
+            for (const QString& file : files)
+                EXPECT_EQ(bytesOf(folder.filePath(LocalServer::updateFolder + updates + file)),
+                          bytesOf(server.path(LocalServer::updateFolder + file)))
+                    << qPrintable(updates + file);
+        QDir(folder.filePath("serverCheck")).removeRecursively();
+    }
+    EXPECT_GT(step, 6) << "a kill at each file";
+}
+
 TEST(ServerOnTheDisk, AnswersABackupOnlyOnceItsNameIsOnTheDisk)
 {
     LocalServer server([](const QString& folder) { return tripwireOver(QDir::cleanPath(folder)); });

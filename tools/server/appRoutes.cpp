@@ -1,6 +1,7 @@
 #include "server/exchange.h"
 #include "server/routes.h"
 
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
@@ -77,10 +78,16 @@ void writeMissingVersionFiles(const QDir& folder)
         if (!folder.mkpath(updates))
             throw StartError("can't write into " + folder.path());
         for (const QString platform : {"PC", "iOS", "Android"}) {
-            QFile file(folder.filePath(updates + "/VersionFile_" + platform + ".txt"));
-            if (file.open(QIODevice::NewOnly))
+            const QString path = folder.filePath(updates + "/VersionFile_" + platform + ".txt");
+            if (QFile::exists(path))
+                continue;
+            // Whole or not at all: a file that a kill cut short would be there, and never written again.
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) ||
                 file.write("# The newest app, and the version of the master archive in this folder.\n"
-                           "appVersion=" TORVELA_VERSION "\ndbVersion=1\n");
+                           "appVersion=" TORVELA_VERSION "\ndbVersion=1\n") < 0 ||
+                !file.commit())
+                throw StartError("can't write " + path + ": " + file.errorString());
         }
     }
 }
