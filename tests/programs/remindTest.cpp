@@ -2,6 +2,7 @@
 #include "support/printers.h"
 #include "support/waiting.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -41,12 +42,17 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         const QString summary = message.arguments().value(3).toString();
-        QMetaObject::invokeMethod(this, [this, summary] { shown.append(summary); });
+        const auto hints = qdbus_cast<QVariantMap>(message.arguments().value(6).value<QDBusArgument>());
+        QMetaObject::invokeMethod(this, [this, summary, sound = hints["sound-file"].toString()] {
+            shown.append(summary);
+            sounds.append(sound);
+        });
         return connection.send(message.createReply(1U));
     }
 
     QString address;
     QStringList shown;
+    QStringList sounds;
 
 private:
     QProcess m_bus;
@@ -114,6 +120,19 @@ TEST_F(Remind, OnePosterPostsOnTimeAndAfterASleepOnlyTheLatestUntilItIsCancelled
     notifications.cancelAll();
     expectEnd(poster);
     EXPECT_THAT(service.shown, ElementsAre("soon", "latest"));
+}
+
+TEST_F(Remind, HandsTheNotificationServerASoundThatItPlays)
+{
+    NotificationService service;
+    QProcess poster;
+    Notification chime = in(1, "chime");
+    chime.soundFile = TORVELA_ASSETS_DIR "/sound/13.mp3";
+    notifications.schedule({chime});
+    start(poster, service.address);
+    waitUntil([&] { return !service.sounds.isEmpty(); });
+    EXPECT_THAT(service.sounds, ElementsAre(TORVELA_ASSETS_DIR "/sound/13.wav"));
+    expectEnd(poster);
 }
 
 TEST_F(Remind, WithoutANotificationServiceThePosterJustEnds)

@@ -27,6 +27,15 @@ std::vector<float> decoded(const QString& name)
     return samples;
 }
 
+/// The container and the encoding; 0 when it can't be read.
+int typeOf(const QString& name)
+{
+    SF_INFO format{};
+    if (SNDFILE* file = sf_open(qPrintable(baked.filePath(name)), SFM_READ, &format))
+        sf_close(file);
+    return format.format;
+}
+
 float peakOf(std::span<const float> samples)
 {
     const auto [lowest, highest] = std::ranges::minmax(samples);
@@ -94,4 +103,12 @@ TEST(BakedSounds, TheHomeMusicLoopsWithoutAGapOrAClick)
     EXPECT_GT(peakOf(std::span(music).first(moment)), 0.005);
     EXPECT_GT(peakOf(std::span(music).last(moment)), 0.005);
     EXPECT_NEAR(music.back(), music.front(), 0.005);
+}
+
+TEST(BakedSounds, TheReminderHasACopyThatANotificationServerPlays)
+{
+    EXPECT_EQ(typeOf("13.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::vector<float> copy = decoded("13.wav");
+    EXPECT_EQ(copy.size(), decoded("13.mp3").size());
+    EXPECT_GT(peakOf(copy), 0.15);
 }

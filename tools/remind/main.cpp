@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
@@ -15,6 +16,15 @@
 using namespace torvela;
 
 namespace {
+
+/// Notification servers commonly play only WAV or Ogg, so the baker puts a WAV beside the sound that the app
+/// names.
+QString playableCopyOf(const QString& soundFile)
+{
+    const QFileInfo sound(soundFile);
+    const QString copy = sound.dir().filePath(sound.completeBaseName() + ".wav");
+    return QFile::exists(copy) ? copy : soundFile;
+}
 
 void post(const Notification& notification)
 {
@@ -27,7 +37,8 @@ void post(const Notification& notification)
                                        "org.freedesktop.Notifications", "Notify");
     // The text holds a typed name, and goes in the summary: a body may be read as markup.
     call.setArguments({name, 0U, icon, notification.text, QString(), QStringList(),
-                       QVariantMap{{"sound-file", notification.soundFile}, {"desktop-entry", name.toLower()}},
+                       QVariantMap{{"sound-file", playableCopyOf(notification.soundFile)},
+                                   {"desktop-entry", name.toLower()}},
                        untilDismissed});
     Desktop({}).setIconBadge(notification.badge);
     QDBusConnection::sessionBus().call(call, QDBus::Block, timeOutMs);

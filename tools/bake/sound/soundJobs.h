@@ -1,4 +1,4 @@
-// Bakes each score of art/sound/ into an MP3 of the same name.
+// Bakes each score of art/sound/ into an MP3 of the same name, and the reminder's also into a WAV.
 #pragma once
 
 #include "bake/job.h"

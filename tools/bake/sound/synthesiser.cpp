@@ -69,6 +69,16 @@ void setLevel(std::vector<float>& samples, double decibels)
         sample *= static_cast<float>(gain);
 }
 
+void write(std::span<const float> samples, const QString& path, int type)
+{
+    SF_INFO format{.samplerate = sampleRate, .channels = 1, .format = type};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &format), sf_close);
+    const auto count = static_cast<sf_count_t>(samples.size());
+    if (!file || sf_write_float(file.get(), samples.data(), count) != count)
+        throw std::runtime_error("can't write " + path.toStdString() + ": " + sf_strerror(file.get()));
+}
+
 } // namespace
 
 std::vector<float> synthesise(const Score& score)
@@ -88,13 +98,12 @@ std::vector<float> synthesise(const Score& score)
 
 void writeMp3(std::span<const float> samples, const QString& path)
 {
-    SF_INFO format{
-        .samplerate = sampleRate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
-        sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &format), sf_close);
-    const auto count = static_cast<sf_count_t>(samples.size());
-    if (!file || sf_write_float(file.get(), samples.data(), count) != count)
-        throw std::runtime_error("can't write " + path.toStdString() + ": " + sf_strerror(file.get()));
+    write(samples, path, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+}
+
+void writeWav(std::span<const float> samples, const QString& path)
+{
+    write(samples, path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 }
 
 } // namespace torvela::bake::sound

@@ -8,7 +8,9 @@ namespace torvela::bake::sound {
 /// One channel of exactly the score's length, at its level and never near clipping.
 std::vector<float> synthesise(const Score& score);
 
-/// Throws std::runtime_error when the file can't be written.
+/// Each throws std::runtime_error when the file can't be written. The WAV has 16 bits a sample, which every
+/// player reads.
 void writeMp3(std::span<const float> samples, const QString& path);
+void writeWav(std::span<const float> samples, const QString& path);
 
 } // namespace torvela::bake::sound
