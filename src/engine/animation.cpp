@@ -1,36 +1,143 @@
 #include "engine/animation.h"
 
-#include <QDataStream>
-#include <QIODevice>
+#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <limits>
 
 namespace torvela {
 namespace {
 
-constexpr quint32 fileMark = 0x54564131; // "TVA1"
+// Every number is big-endian, whatever the machine: a file baked on one machine is read on another.
+// The file is its mark, its name, fps, the list of pictures, the list of parts (name, picture number), the
+// list of frames and the list of cell lists (each a list of x, y, width and height). A list is its length and
+// its elements; a text is its length in bytes and its UTF-8. Lengths are 16-bit, other whole numbers 32-bit.
+constexpr quint32 fileMark = 0x54564132; // "TVA2"
 constexpr size_t mostParts = 256;
 
-// Frames are stored as they lie in memory, so that reading them is one copy.
-static_assert(sizeof(PartEntry) == 36 && std::endian::native == std::endian::little);
+// A part entry: part, flip, cell (16-bit), then x, y, pivotX, pivotY, rotation, scaleX, scaleY and opacity as
+// 32-bit reals.
+constexpr qsizetype entrySize = 36;
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
-template <typename T, typename Write>
-void writeList(QDataStream& out, const T& list, Write write)
+void putEntry(uchar* at, const PartEntry& entry)
 {
-    out << quint16(list.size());
-    std::ranges::for_each(list, write);
+    at[0] = entry.part;
+    at[1] = entry.flip;
+    qToBigEndian(entry.cell, at + 2);
+    const float reals[] = {entry.x,        entry.y,      entry.pivotX, entry.pivotY,
+                           entry.rotation, entry.scaleX, entry.scaleY, entry.opacity};
+    for (int place = 0; place < std::ssize(reals); ++place)
+        qToBigEndian(std::bit_cast<quint32>(reals[place]), at + 4 + 4 * place);
 }
 
-template <typename T, typename Read>
-void readList(QDataStream& in, T& list, Read read)
+PartEntry entryAt(const uchar* at)
 {
-    quint16 count = 0;
-    in >> count;
-    list.resize(count);
-    std::ranges::for_each(list, read);
+    const auto real = [at](int place) {
+        return std::bit_cast<float>(qFromBigEndian<quint32>(at + 4 + 4 * place));
+    };
+    return {.part = at[0],
+            .flip = at[1],
+            .cell = qFromBigEndian<quint16>(at + 2),
+            .x = real(0),
+            .y = real(1),
+            .pivotX = real(2),
+            .pivotY = real(3),
+            .rotation = real(4),
+            .scaleX = real(5),
+            .scaleY = real(6),
+            .opacity = real(7)};
 }
+
+struct Writer {
+    template <typename T>
+    void number(T value)
+    {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + qsizetype(sizeof(T)));
+        qToBigEndian(value, bytes.data() + at);
+    }
+    void real(double value) { number(std::bit_cast<quint64>(value)); }
+    void text(const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        number(quint16(utf8.size()));
+        bytes += utf8;
+    }
+    template <typename T, typename Write>
+    void list(const T& list, Write write)
+    {
+        number(quint16(list.size()));
+        std::ranges::for_each(list, write);
+    }
+    void frame(const AnimationFrame& frame)
+    {
+        number(quint16(frame.size()));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + qsizetype(frame.size()) * entrySize);
+        for (auto* entry = reinterpret_cast<uchar*>(bytes.data() + at); const PartEntry& each : frame)
+            putEntry(std::exchange(entry, entry + entrySize), each);
+    }
+
+    QByteArray bytes;
+};
+
+/// Once the bytes run short it reads zeros and empty lists, and is no longer ok.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes)
+        : m_at(reinterpret_cast<const uchar*>(bytes.data())), m_end(m_at + bytes.size())
+    {
+    }
+
+    bool isWhole() const { return m_ok && m_at == m_end; }
+
+    /// The next `size` bytes, or null if there are fewer.
+    const uchar* take(qsizetype size)
+    {
+        if (!m_ok || m_end - m_at < size) {
+            m_ok = false;
+            return nullptr;
+        }
+        return std::exchange(m_at, m_at + size);
+    }
+    template <typename T>
+    T number()
+    {
+        const uchar* at = take(sizeof(T));
+        return at ? qFromBigEndian<T>(at) : T();
+    }
+    double real() { return std::bit_cast<double>(number<quint64>()); }
+    QString text()
+    {
+        const quint16 size = number<quint16>();
+        const uchar* at = take(size);
+        return at ? QString::fromUtf8(reinterpret_cast<const char*>(at), size) : QString();
+    }
+    template <typename T, typename Read>
+    void list(T& list, Read read)
+    {
+        list.resize(number<quint16>());
+        std::ranges::for_each(list, read);
+    }
+    void frame(AnimationFrame& frame)
+    {
+        const quint16 count = number<quint16>();
+        const uchar* entries = take(count * entrySize);
+        if (!entries)
+            return;
+        frame.reserve(count);
+        for (const uchar* entry = entries; entry < entries + count * entrySize; entry += entrySize)
+            frame.push_back(entryAt(entry));
+    }
+
+private:
+    const uchar* m_at;
+    const uchar* m_end;
+    bool m_ok = true;
+};
 
 const char* frameFault(const Animation& anime, const AnimationFrame& frame)
 {
@@ -73,43 +180,51 @@ std::optional<QString> formatFault(const AnimationRecord& record)
 
 QByteArray encodeAnimation(const AnimationRecord& record)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
+    Writer out;
     const Animation& anime = record.anime;
-    out << fileMark << record.name << anime.fps;
-    writeList(out, record.image, [&](const QString& picture) { out << picture; });
-    writeList(out, anime.parts, [&](const AnimationPart& part) { out << part.name << part.imageNo; });
-    writeList(out, anime.ssa, [&](const AnimationFrame& frame) {
-        out << quint8(frame.size());
-        out.writeRawData(reinterpret_cast<const char*>(frame.data()), frame.size() * sizeof(PartEntry));
+    out.number(fileMark);
+    out.text(record.name);
+    out.real(anime.fps);
+    out.list(record.image, [&](const QString& picture) { out.text(picture); });
+    out.list(anime.parts, [&](const AnimationPart& part) {
+        out.text(part.name);
+        out.number(qint32(part.imageNo));
     });
-    writeList(out, anime.imageOptions,
-              [&](const CellList& cells) { writeList(out, cells.frames, [&](QRect cell) { out << cell; }); });
-    return bytes;
+    out.list(anime.ssa, [&](const AnimationFrame& frame) { out.frame(frame); });
+    out.list(anime.imageOptions, [&](const CellList& cells) {
+        out.list(cells.frames, [&](QRect cell) {
+            for (const int value : {cell.x(), cell.y(), cell.width(), cell.height()})
+                out.number(qint32(value));
+        });
+    });
+    return out.bytes;
 }
 
-std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes)
+std::optional<AnimationRecord> decodeAnimation(QByteArrayView bytes)
 {
-    QDataStream in(bytes);
-    quint32 mark = 0;
-    if (in >> mark; mark != fileMark)
+    Reader in(bytes);
+    if (in.number<quint32>() != fileMark)
         return std::nullopt;
 
     AnimationRecord record;
     Animation& anime = record.anime;
-    in >> record.name >> anime.fps;
-    readList(in, record.image, [&](QString& picture) { in >> picture; });
-    readList(in, anime.parts, [&](AnimationPart& part) { in >> part.name >> part.imageNo; });
-    readList(in, anime.ssa, [&](AnimationFrame& frame) {
-        quint8 count = 0;
-        in >> count;
-        frame.resize(count);
-        if (count > 0)
-            in.readRawData(reinterpret_cast<char*>(frame.data()), count * sizeof(PartEntry));
+    record.name = in.text();
+    anime.fps = in.real();
+    in.list(record.image, [&](QString& picture) { picture = in.text(); });
+    in.list(anime.parts, [&](AnimationPart& part) {
+        part.name = in.text();
+        part.imageNo = in.number<qint32>();
     });
-    readList(in, anime.imageOptions,
-             [&](CellList& cells) { readList(in, cells.frames, [&](QRect& cell) { in >> cell; }); });
-    if (in.status() != QDataStream::Ok || formatFault(record))
+    in.list(anime.ssa, [&](AnimationFrame& frame) { in.frame(frame); });
+    in.list(anime.imageOptions, [&](CellList& cells) {
+        in.list(cells.frames, [&](QRect& cell) {
+            const qint32 x = in.number<qint32>();
+            const qint32 y = in.number<qint32>();
+            const qint32 width = in.number<qint32>();
+            cell = QRect(x, y, width, in.number<qint32>());
+        });
+    });
+    if (!in.isWhole() || formatFault(record))
         return std::nullopt;
     return record;
 }

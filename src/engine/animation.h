@@ -1,6 +1,7 @@
 // A sprite-part animation: every frame draws cells of a picture sheet, each placed, turned and faded.
 #pragma once
 
+#include <QByteArrayView>
 #include <QRect>
 #include <QStringList>
 #include <QTransform>
@@ -72,10 +73,10 @@ inline QTransform cellTransform(const PartEntry& entry, QSize cell)
 /// The first rule of the format that the record breaks, if any.
 std::optional<QString> formatFault(const AnimationRecord& record);
 
-/// The contents of an animation's file.
+/// The contents of an animation's file: the same bytes on every machine, whatever the layout of the structs.
 QByteArray encodeAnimation(const AnimationRecord& record);
 
 /// Nothing unless the bytes are a whole record that keeps the format's rules.
-std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes);
+std::optional<AnimationRecord> decodeAnimation(QByteArrayView bytes);
 
 } // namespace torvela

@@ -9,9 +9,56 @@
 
 using namespace torvela;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 
 namespace {
+
+TEST(AnimationFile, ReadsBackWhatWasWrittenWithEachEntryInAFixedLayout)
+{
+    const PartEntry head{.part = 3,
+                         .flip = PartEntry::flipTopBottom,
+                         .cell = 1,
+                         .x = -4,
+                         .y = -22,
+                         .pivotX = 0.5,
+                         .pivotY = 100,
+                         .rotation = -384.25,
+                         .scaleX = -1,
+                         .scaleY = 0.5,
+                         .opacity = 0.25};
+    const AnimationRecord written{"charaId2_3_1",
+                                  {.fps = 30,
+                                   .parts = {{"root", 0}, {"part_1", 0}, {"body", 1}, {"head", 1}},
+                                   .ssa = {{}, {{.part = 2, .x = 7}, head}},
+                                   .imageOptions = {{}, {{{679, 274, 145, 147}, {426, 8, 265, 240}}}}},
+                                  {"anime_2_egg.png", "chara02.png"}};
+    const QByteArray bytes = encodeAnimation(written);
+    // The part, the flip and the cell, then x, y, the pivot, the rotation, the scales and the opacity, each
+    // big-endian.
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("03020001"
+                                                   "c0800000c1b00000"
+                                                   "3f00000042c80000"
+                                                   "c3c02000"
+                                                   "bf8000003f000000"
+                                                   "3e800000")));
+
+    const std::optional<AnimationRecord> read = decodeAnimation(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, written.name);
+    EXPECT_EQ(read->image, written.image);
+    EXPECT_EQ(read->anime.fps, 30);
+    EXPECT_THAT(read->anime.parts, ElementsAre(FieldsAre("root", 0), FieldsAre("part_1", 0),
+                                               FieldsAre("body", 1), FieldsAre("head", 1)));
+    EXPECT_THAT(read->anime.ssa,
+                ElementsAre(testing::IsEmpty(),
+                            ElementsAre(FieldsAre(2, 0, 0, 7, 0, 0, 0, 0, 1, 1, 1),
+                                        FieldsAre(3, 2, 1, -4, -22, 0.5, 100, -384.25, -1, 0.5, 0.25))));
+    EXPECT_EQ(read->anime.imageOptions.back().frames, written.anime.imageOptions.back().frames);
+    EXPECT_TRUE(read->anime.imageOptions.front().frames.empty());
+    EXPECT_FALSE(decodeAnimation(bytes + '\0'));
+    EXPECT_FALSE(decodeAnimation(bytes.chopped(1)));
+}
 
 QByteArray svg(const QByteArray& markup)
 {
