@@ -13,13 +13,13 @@ Ssdatas::Ssdatas(QString assetsFolder, QString image)
 
 const AnimationRecord& Ssdatas::motion(int charaId, Motion motion) const
 {
-    return petEntry(charaId_table, charaId, {"_1_1", "_2_1", "_3_1", "_4_1", "_4_2"})
+    return petEntry(charaId_table, charaId, {motionKeys.begin(), motionKeys.begin() + baseMotionCount})
         .animes.at(static_cast<int>(motion) - 1);
 }
 
 const AnimationRecord& Ssdatas::skill(int charaId, int skillNo) const
 {
-    return petEntry(charaId_skill_table, charaId, {"_5_1", "_5_2", "_5_3", "_5_4", "_5_5"})
+    return petEntry(charaId_skill_table, charaId, {motionKeys.begin() + baseMotionCount, motionKeys.end()})
         .animes.at(skillNo - 1);
 }
 

@@ -2,6 +2,7 @@
 // asked for: all six would take five megabytes and hold up the first frame.
 #pragma once
 
+#include "datas/motionKeys.h"
 #include "engine/animation.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+#include "datas/motionKeys.h"
 #include "datas/ssdatas.h"
 #include "support/printers.h"
 
@@ -37,8 +38,6 @@ float furthestMove(const AnimationFrame& from, const AnimationFrame& to)
 
 TEST(Ssdatas, HoldsEveryPetsMotionsWithTheirPartsCellsAndLengths)
 {
-    const char* const keys[] = {"_1_1", "_2_1", "_3_1", "_4_1", "_4_2",
-                                "_5_1", "_5_2", "_5_3", "_5_4", "_5_5"};
     const size_t leastFrames[] = {56, 56, 1, 1, 1, 166, 166, 166, 166, 166};
     const size_t parts[] = {60, 0, 47, 49, 44, 42};
     const size_t partsOfTheDog[] = {40, 45, 44, 44, 44, 47, 47, 47, 47, 47};
@@ -54,7 +53,7 @@ TEST(Ssdatas, HoldsEveryPetsMotionsWithTheirPartsCellsAndLengths)
         for (int index = 0; index < 10; ++index) {
             const auto& [name, anime, image] = motionAt(catalogue, pet, index);
             SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(name, "charaId" + QString::number(pet) + keys[index]);
+            EXPECT_EQ(name, "charaId" + QString::number(pet) + motionKeys.at(index));
             ASSERT_GE(anime.ssa.size(), leastFrames[index]);
             EXPECT_EQ(anime.fps, 30);
             EXPECT_EQ(image.last(), sheet);

@@ -4,6 +4,7 @@
 
 #include "bake/job.h"
 #include "bake/pets/track.h"
+#include "datas/motionKeys.h"
 
 #include <QPointF>
 
@@ -18,16 +19,16 @@ struct MotionKind {
     int leftAt; ///< The frame at which the screens go back to the idle motion; 0 for a loop.
 };
 
-constexpr std::array<MotionKind, 10> motionKinds{{{"idle", "_1_1", 53, 0},
-                                                  {"eat", "_2_1", 53, 50},
-                                                  {"study", "_3_1", 1, 0},
-                                                  {"right", "_4_1", 1, 0},
-                                                  {"wrong", "_4_2", 1, 0},
-                                                  {"skill1", "_5_1", 163, 160},
-                                                  {"skill2", "_5_2", 163, 160},
-                                                  {"skill3", "_5_3", 163, 160},
-                                                  {"skill4", "_5_4", 163, 160},
-                                                  {"skill5", "_5_5", 163, 160}}};
+constexpr std::array<MotionKind, motionKeys.size()> motionKinds{{{"idle", motionKeys[0], 53, 0},
+                                                                 {"eat", motionKeys[1], 53, 50},
+                                                                 {"study", motionKeys[2], 1, 0},
+                                                                 {"right", motionKeys[3], 1, 0},
+                                                                 {"wrong", motionKeys[4], 1, 0},
+                                                                 {"skill1", motionKeys[5], 163, 160},
+                                                                 {"skill2", motionKeys[6], 163, 160},
+                                                                 {"skill3", motionKeys[7], 163, 160},
+                                                                 {"skill4", motionKeys[8], 163, 160},
+                                                                 {"skill5", motionKeys[9], 163, 160}}};
 
 struct RigPart {
     content::Row row;
