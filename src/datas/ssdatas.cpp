@@ -2,57 +2,42 @@
 
 #include "base/log.h"
 
-#include <QFile>
-
 namespace torvela {
+namespace {
 
-Ssdatas::Ssdatas(QString assetsFolder, QString image)
-    : m_assetsFolder(std::move(assetsFolder)), m_image(std::move(image))
+/// Mapped, and left in its file: its frames are decoded from there as they are drawn.
+AnimationRecord read(std::vector<std::unique_ptr<QFile>>& files, const QString& folder, const QString& image,
+                     const QString& name)
 {
+    auto file = std::make_unique<QFile>(folder + "/datas/" + name + ".anim");
+    const uchar* mapped = file->open(QIODevice::ReadOnly) ? file->map(0, file->size()) : nullptr;
+    std::optional<AnimationRecord> record =
+        mapped ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size()))
+               : std::nullopt;
+    if (record) {
+        files.push_back(std::move(file));
+    } else {
+        logError("the animation " + file->fileName() + " is missing or broken");
+        record = AnimationRecord{.name = name};
+    }
+    for (QString& picture : record->image)
+        picture.prepend(image);
+    return std::move(*record);
 }
 
-const AnimationRecord& Ssdatas::motion(int charaId, Motion motion) const
-{
-    return petEntry(charaId_table, charaId, {motionKeys.begin(), motionKeys.begin() + baseMotionCount})
-        .animes.at(static_cast<int>(motion) - 1);
-}
+} // namespace
 
-const AnimationRecord& Ssdatas::skill(int charaId, int skillNo) const
+Ssdatas::Ssdatas(const QString& assetsFolder, const QString& image)
 {
-    return petEntry(charaId_skill_table, charaId, {motionKeys.begin() + baseMotionCount, motionKeys.end()})
-        .animes.at(skillNo - 1);
-}
-
-AnimationGroup Ssdatas::read(const QStringList& names) const
-{
-    AnimationGroup group;
-    QByteArray bytes; // one for all files: touching fresh memory is most of what loading costs
-    for (const QString& name : names) {
-        QFile file(m_assetsFolder + "/datas/" + name + ".anim");
-        bytes.resize(file.open(QIODevice::ReadOnly) ? file.size() : 0);
-        const bool isRead = !bytes.isEmpty() && file.read(bytes.data(), bytes.size()) == bytes.size();
-        auto record = isRead ? decodeAnimation(bytes) : std::nullopt;
-        if (!record) {
-            logError("the animation " + file.fileName() + " is missing or broken");
-            record = AnimationRecord{.name = name};
+    const auto read = [&](const QString& name) { return torvela::read(m_files, assetsFolder, image, name); };
+    for (int kind = 0; kind < petKinds; ++kind)
+        for (int index = 0; const char* key : motionKeys) {
+            AnimationGroup& group =
+                index++ < baseMotionCount ? charaId_table[kind] : charaId_skill_table[kind];
+            group.animes.push_back(read("charaId" + QString::number(kind + 1) + key));
         }
-        for (QString& picture : record->image)
-            picture.prepend(m_image);
-        group.animes.push_back(std::move(*record));
-    }
-    return group;
-}
-
-const AnimationGroup& Ssdatas::petEntry(std::array<AnimationGroup, petKinds>& table, int charaId,
-                                        QStringList keys) const
-{
-    AnimationGroup& group = table.at(charaId - 1);
-    if (group.animes.empty()) {
-        for (QString& key : keys)
-            key.prepend("charaId" + QString::number(charaId));
-        group = read(keys);
-    }
-    return group;
+    load_table.animes.push_back(read("load_1"));
+    egg_birth_table.animes.push_back(read("egg_birth"));
 }
 
 } // namespace torvela

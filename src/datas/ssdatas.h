@@ -1,11 +1,15 @@
-// The catalogue of all 62 animations, each loaded once and never changed. A pet's are read when first
-// asked for: all six would take five megabytes and hold up the first frame.
+// The catalogue of all 62 animations, all read and checked when it is made, before the first scene, and never
+// changed: no screen reads an animation's file when it opens, and a missing or broken file is logged at
+// start-up. The files stay mapped, and a frame is decoded from its file's pages when it is drawn.
 #pragma once
 
 #include "datas/motionKeys.h"
 #include "engine/animation.h"
 
+#include <QFile>
+
 #include <array>
+#include <memory>
 
 namespace torvela {
 
@@ -22,26 +26,26 @@ public:
 
     /// Reads datas/ of the assets folder, and puts `image` before each picture's file name. Opens no picture.
     /// A file that is missing or broken is logged, and its animation has no frames.
-    explicit Ssdatas(QString assetsFolder, QString image = "images/");
+    explicit Ssdatas(const QString& assetsFolder, const QString& image = "images/");
 
     /// `charaId` and `skillNo` count from 1.
-    const AnimationRecord& motion(int charaId, Motion motion) const;
-    const AnimationRecord& skill(int charaId, int skillNo) const;
+    const AnimationRecord& motion(int charaId, Motion motion) const
+    {
+        return charaId_table.at(charaId - 1).animes.at(static_cast<int>(motion) - 1);
+    }
+    const AnimationRecord& skill(int charaId, int skillNo) const
+    {
+        return charaId_skill_table.at(charaId - 1).animes.at(skillNo - 1);
+    }
     const AnimationRecord& clouds() const { return egg_birth_table.animes.front(); }
     const AnimationRecord& spinner() const { return load_table.animes.front(); }
 
 private:
-    AnimationGroup read(const QStringList& names) const;
-    /// Fills the pet's entry of a table, unless that has been done.
-    const AnimationGroup& petEntry(std::array<AnimationGroup, petKinds>& table, int charaId,
-                                   QStringList keys) const;
-
-    QString m_assetsFolder;
-    QString m_image;
-    mutable std::array<AnimationGroup, petKinds> charaId_table;
-    mutable std::array<AnimationGroup, petKinds> charaId_skill_table;
-    AnimationGroup egg_birth_table = read({"egg_birth"});
-    AnimationGroup load_table = read({"load_1"});
+    std::vector<std::unique_ptr<QFile>> m_files; ///< Mapped, with the frames in them.
+    std::array<AnimationGroup, petKinds> charaId_table;
+    std::array<AnimationGroup, petKinds> charaId_skill_table;
+    AnimationGroup egg_birth_table;
+    AnimationGroup load_table;
 };
 
 } // namespace torvela

@@ -6,6 +6,7 @@
 #include <bit>
 #include <bitset>
 #include <limits>
+#include <stdexcept>
 
 namespace torvela {
 namespace {
@@ -17,9 +18,9 @@ namespace {
 constexpr quint32 fileMark = 0x54564132; // "TVA2"
 constexpr size_t mostParts = 256;
 
-// A part entry: part, flip, cell (16-bit), then x, y, pivotX, pivotY, rotation, scaleX, scaleY and opacity as
-// 32-bit reals.
-constexpr qsizetype entrySize = 36;
+// A frame is its count of entries and its entries. An entry is its part, flip, cell (16-bit), then x, y,
+// pivotX, pivotY, rotation, scaleX, scaleY and opacity as 32-bit reals.
+constexpr qsizetype entrySize = AnimationFrames::entrySize;
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 void putEntry(uchar* at, const PartEntry& entry)
@@ -72,13 +73,10 @@ struct Writer {
         number(quint16(list.size()));
         std::ranges::for_each(list, write);
     }
-    void frame(const AnimationFrame& frame)
+    void frame(QByteArrayView entries)
     {
-        number(quint16(frame.size()));
-        const qsizetype at = bytes.size();
-        bytes.resize(at + qsizetype(frame.size()) * entrySize);
-        for (auto* entry = reinterpret_cast<uchar*>(bytes.data() + at); const PartEntry& each : frame)
-            putEntry(std::exchange(entry, entry + entrySize), each);
+        number(quint16(entries.size() / entrySize));
+        bytes.append(entries);
     }
 
     QByteArray bytes;
@@ -88,7 +86,7 @@ struct Writer {
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes)
-        : m_at(reinterpret_cast<const uchar*>(bytes.data())), m_end(m_at + bytes.size())
+        : m_start(reinterpret_cast<const uchar*>(bytes.data())), m_at(m_start), m_end(m_start + bytes.size())
     {
     }
 
@@ -122,37 +120,87 @@ public:
         list.resize(number<quint16>());
         std::ranges::for_each(list, read);
     }
-    void frame(AnimationFrame& frame)
+    /// Only finds the entries.
+    void frame(AnimationFrames::Span& frame)
     {
-        const quint16 count = number<quint16>();
-        const uchar* entries = take(count * entrySize);
-        if (!entries)
-            return;
-        frame.reserve(count);
-        for (const uchar* entry = entries; entry < entries + count * entrySize; entry += entrySize)
-            frame.push_back(entryAt(entry));
+        frame.count = number<quint16>();
+        const uchar* entries = take(frame.count * entrySize);
+        frame.at = entries ? entries - m_start : 0;
     }
 
 private:
+    const uchar* m_start;
     const uchar* m_at;
     const uchar* m_end;
     bool m_ok = true;
 };
 
-const char* frameFault(const Animation& anime, const AnimationFrame& frame)
+} // namespace
+
+AnimationFrames::AnimationFrames(const std::vector<AnimationFrame>& frames)
+{
+    for (const AnimationFrame& frame : frames)
+        push_back(frame);
+}
+
+AnimationFrame AnimationFrames::operator[](qsizetype number) const
+{
+    AnimationFrame frame;
+    decode(number, frame);
+    return frame;
+}
+
+AnimationFrame AnimationFrames::at(qsizetype number) const
+{
+    if (number < 0 || number >= size())
+        throw std::out_of_range("no such frame");
+    return (*this)[number];
+}
+
+void AnimationFrames::decode(qsizetype number, AnimationFrame& frame) const
+{
+    const QByteArrayView bytes = entries(number);
+    frame.clear();
+    for (qsizetype at = 0; at < bytes.size(); at += entrySize)
+        frame.push_back(entryAt(reinterpret_cast<const uchar*>(bytes.data() + at)));
+}
+
+QByteArrayView AnimationFrames::entries(qsizetype number) const
+{
+    const Span& frame = m_frames[number];
+    return QByteArrayView(m_bytes).sliced(frame.at, frame.count * entrySize);
+}
+
+void AnimationFrames::push_back(const AnimationFrame& frame)
+{
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + std::ssize(frame) * entrySize);
+    for (auto* entry = reinterpret_cast<uchar*>(m_bytes.data() + at); const PartEntry& each : frame)
+        putEntry(std::exchange(entry, entry + entrySize), each);
+    m_frames.push_back({at, std::ssize(frame)});
+}
+
+namespace {
+
+/// Reads only the fields that the rules are about: checking every frame of every animation at start-up is
+/// then little more than a look at each entry.
+const char* frameFault(const Animation& anime, QByteArrayView entries)
 {
     std::bitset<mostParts> drawn;
-    for (const PartEntry& entry : frame) {
-        if (entry.part >= anime.parts.size())
+    for (qsizetype at = 0; at < entries.size(); at += entrySize) {
+        const auto* entry = reinterpret_cast<const uchar*>(entries.data() + at);
+        const std::uint8_t part = entry[0];
+        if (part >= anime.parts.size())
             return "an unknown part";
-        if (drawn[entry.part])
+        if (drawn[part])
             return "a part drawn twice";
-        drawn.set(entry.part);
-        if (entry.cell >= anime.imageOptions[anime.imageOf(entry)].frames.size())
+        drawn.set(part);
+        if (qFromBigEndian<quint16>(entry + 2) >= anime.imageOptions[anime.parts[part].imageNo].frames.size())
             return "an unknown cell";
-        if (entry.flip > (PartEntry::flipLeftRight | PartEntry::flipTopBottom))
+        if (entry[1] > (PartEntry::flipLeftRight | PartEntry::flipTopBottom))
             return "unknown flip flags";
-        if (!(entry.opacity >= 0 && entry.opacity <= 1))
+        if (const float opacity = std::bit_cast<float>(qFromBigEndian<quint32>(entry + 32));
+            !(opacity >= 0 && opacity <= 1))
             return "an opacity outside 0 to 1";
     }
     return nullptr;
@@ -172,8 +220,8 @@ std::optional<QString> formatFault(const AnimationRecord& record)
     for (const AnimationPart& part : anime.parts)
         if (part.imageNo < 0 || part.imageNo >= record.image.size())
             return "the part " + part.name + " lies on no picture";
-    for (size_t number = 0; number < anime.ssa.size(); ++number)
-        if (const char* fault = frameFault(anime, anime.ssa[number]))
+    for (qsizetype number = 0; number < anime.ssa.size(); ++number)
+        if (const char* fault = frameFault(anime, anime.ssa.entries(number)))
             return QString("frame %1 has %2").arg(number).arg(fault);
     return std::nullopt;
 }
@@ -190,7 +238,9 @@ QByteArray encodeAnimation(const AnimationRecord& record)
         out.text(part.name);
         out.number(qint32(part.imageNo));
     });
-    out.list(anime.ssa, [&](const AnimationFrame& frame) { out.frame(frame); });
+    out.number(quint16(anime.ssa.size()));
+    for (qsizetype number = 0; number < anime.ssa.size(); ++number)
+        out.frame(anime.ssa.entries(number));
     out.list(anime.imageOptions, [&](const CellList& cells) {
         out.list(cells.frames, [&](QRect cell) {
             for (const int value : {cell.x(), cell.y(), cell.width(), cell.height()})
@@ -200,7 +250,7 @@ QByteArray encodeAnimation(const AnimationRecord& record)
     return out.bytes;
 }
 
-std::optional<AnimationRecord> decodeAnimation(QByteArrayView bytes)
+std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes)
 {
     Reader in(bytes);
     if (in.number<quint32>() != fileMark)
@@ -215,7 +265,9 @@ std::optional<AnimationRecord> decodeAnimation(QByteArrayView bytes)
         part.name = in.text();
         part.imageNo = in.number<qint32>();
     });
-    in.list(anime.ssa, [&](AnimationFrame& frame) { in.frame(frame); });
+    std::vector<AnimationFrames::Span> frames;
+    in.list(frames, [&](AnimationFrames::Span& frame) { in.frame(frame); });
+    anime.ssa = AnimationFrames(bytes, std::move(frames));
     in.list(anime.imageOptions, [&](CellList& cells) {
         in.list(cells.frames, [&](QRect& cell) {
             const qint32 x = in.number<qint32>();

@@ -1,7 +1,6 @@
 // A sprite-part animation: every frame draws cells of a picture sheet, each placed, turned and faded.
 #pragma once
 
-#include <QByteArrayView>
 #include <QRect>
 #include <QStringList>
 #include <QTransform>
@@ -38,6 +37,44 @@ struct PartEntry {
 /// From back to front. A part without an entry is hidden.
 using AnimationFrame = std::vector<PartEntry>;
 
+/// The frames in playing order, kept in the bytes that an animation's file gives each part entry, and decoded
+/// one at a time when they are drawn: an animation is ready without its frames being copied out of its file.
+class AnimationFrames {
+public:
+    static constexpr qsizetype entrySize = 36;
+
+    struct Span {
+        qsizetype at = 0; ///< Where the frame's first entry lies.
+        qsizetype count = 0;
+    };
+
+    AnimationFrames() = default;
+    AnimationFrames(std::initializer_list<AnimationFrame> frames) : AnimationFrames(std::vector(frames)) {}
+    AnimationFrames(const std::vector<AnimationFrame>& frames);
+    /// Frames whose entries lie in `bytes`.
+    AnimationFrames(QByteArray bytes, std::vector<Span> frames)
+        : m_bytes(std::move(bytes)), m_frames(std::move(frames))
+    {
+    }
+
+    qsizetype size() const { return std::ssize(m_frames); }
+    bool empty() const { return m_frames.empty(); }
+    AnimationFrame operator[](qsizetype number) const;
+    AnimationFrame at(qsizetype number) const;
+    AnimationFrame front() const { return at(0); }
+    AnimationFrame back() const { return at(size() - 1); }
+    /// Into a frame whose memory serves again, so that drawing allocates nothing.
+    void decode(qsizetype number, AnimationFrame& frame) const;
+    /// A frame's entries as a file lays them out.
+    QByteArrayView entries(qsizetype number) const;
+
+    void push_back(const AnimationFrame& frame);
+
+private:
+    QByteArray m_bytes;
+    std::vector<Span> m_frames;
+};
+
 struct CellList {
     std::vector<QRect> frames;
 };
@@ -45,7 +82,7 @@ struct CellList {
 struct Animation {
     double fps = 30;
     std::vector<AnimationPart> parts;
-    std::vector<AnimationFrame> ssa;
+    AnimationFrames ssa;
     std::vector<CellList> imageOptions; ///< One for each picture. A picture without cells is never loaded.
 
     int imageOf(const PartEntry& entry) const { return parts[entry.part].imageNo; }
@@ -76,7 +113,8 @@ std::optional<QString> formatFault(const AnimationRecord& record);
 /// The contents of an animation's file: the same bytes on every machine, whatever the layout of the structs.
 QByteArray encodeAnimation(const AnimationRecord& record);
 
-/// Nothing unless the bytes are a whole record that keeps the format's rules.
-std::optional<AnimationRecord> decodeAnimation(QByteArrayView bytes);
+/// Nothing unless the bytes are a whole record that keeps the format's rules. Its frames are read from the
+/// bytes when they are drawn: bytes from `QByteArray::fromRawData`, a mapped file's, must outlive it.
+std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes);
 
 } // namespace torvela

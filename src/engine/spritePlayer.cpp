@@ -41,7 +41,8 @@ AnimationObject::AnimationObject(Node& parent, QPointF origin, std::shared_ptr<P
 
 void AnimationObject::setAnimation(const Animation& anime)
 {
-    m_anime = &anime;
+    if (std::exchange(m_anime, &anime) != &anime)
+        m_shownNumber = -1;
     m_position = 0;
     m_completedLoops = 0;
     layOut();
@@ -61,13 +62,13 @@ void AnimationObject::setFrame(int frame)
 
 void AnimationObject::draw(QPainter& painter)
 {
-    if (!m_shown)
+    if (m_shownNumber < 0)
         return;
     const QTransform placed = painter.worldTransform();
     const double opacity = painter.opacity();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing, false); // a cell's rim is transparent
-    for (const PartEntry& entry : *m_shown) {
+    for (const PartEntry& entry : m_shown) {
         const QSize size = m_anime->cellOf(entry).size();
         const QPixmap cell = m_set->cell(*m_anime, entry, stage().density());
         painter.setWorldTransform(cellTransform(entry, size) * placed);
@@ -103,15 +104,16 @@ void AnimationObject::advanceFrame()
 
 void AnimationObject::layOut()
 {
-    const AnimationFrame* next = frameCount() > 0 ? &m_anime->ssa[frame() % frameCount()] : nullptr;
-    if (next == m_shown)
+    const qsizetype next = frameCount() > 0 ? frame() % frameCount() : -1;
+    if (next == m_shownNumber)
         return;
     prepareGeometryChange();
-    m_shown = next;
+    m_shownNumber = next;
     m_bounds = {};
-    if (!m_shown)
+    if (m_shownNumber < 0)
         return;
-    for (const PartEntry& entry : *m_shown) {
+    m_anime->ssa.decode(m_shownNumber, m_shown);
+    for (const PartEntry& entry : m_shown) {
         const QSize size = m_anime->cellOf(entry).size();
         m_bounds |= cellTransform(entry, size).mapRect(QRectF({}, size));
     }

@@ -68,7 +68,8 @@ private:
 
     std::shared_ptr<PlayerSet> m_set;
     const Animation* m_anime = nullptr;
-    const AnimationFrame* m_shown = nullptr;
+    qsizetype m_shownNumber = -1; ///< none
+    AnimationFrame m_shown;
     QRectF m_bounds;
     bool m_playing = false;
     double m_position = 0;

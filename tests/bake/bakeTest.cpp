@@ -50,10 +50,11 @@ TEST(AnimationFile, ReadsBackWhatWasWrittenWithEachEntryInAFixedLayout)
     EXPECT_EQ(read->anime.fps, 30);
     EXPECT_THAT(read->anime.parts, ElementsAre(FieldsAre("root", 0), FieldsAre("part_1", 0),
                                                FieldsAre("body", 1), FieldsAre("head", 1)));
-    EXPECT_THAT(read->anime.ssa,
-                ElementsAre(testing::IsEmpty(),
-                            ElementsAre(FieldsAre(2, 0, 0, 7, 0, 0, 0, 0, 1, 1, 1),
-                                        FieldsAre(3, 2, 1, -4, -22, 0.5, 100, -384.25, -1, 0.5, 0.25))));
+    ASSERT_EQ(read->anime.ssa.size(), 2);
+    EXPECT_TRUE(read->anime.ssa[0].empty());
+    EXPECT_THAT(read->anime.ssa[1],
+                ElementsAre(FieldsAre(2, 0, 0, 7, 0, 0, 0, 0, 1, 1, 1),
+                            FieldsAre(3, 2, 1, -4, -22, 0.5, 100, -384.25, -1, 0.5, 0.25)));
     EXPECT_EQ(read->anime.imageOptions.back().frames, written.anime.imageOptions.back().frames);
     EXPECT_TRUE(read->anime.imageOptions.front().frames.empty());
     EXPECT_FALSE(decodeAnimation(bytes + '\0'));
@@ -186,7 +187,7 @@ TEST_F(Bake, CarriesARigsPartsWithTheirParentsAndClosesTheLoop)
     EXPECT_EQ(anime.ssa[5].size(), 2);
 
     const auto centreOf = [&](int frame, int place) {
-        const PartEntry& entry = anime.ssa[frame][place];
+        const PartEntry entry = anime.ssa[frame][place];
         const QSize cell = anime.cellOf(entry).size();
         return cellTransform(entry, cell).map(QRectF({}, cell).center()).toPoint();
     };

@@ -1,4 +1,5 @@
 #include "datas/ssdatas.h"
+#include "datas/motionKeys.h"
 #include "support/files.h"
 #include "support/printers.h"
 
@@ -6,6 +7,8 @@
 
 using namespace torvela;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -34,17 +37,44 @@ TEST(Ssdatas, TheCloudsComeFromNothingAndLeaveNothing)
     EXPECT_THAT(clouds.ssa[1][0], testing::FieldsAre(2, 0, 0, 31.2F, 40.3F, 0, 0, 0, 0.44F, 0.44F, 0.08F));
 }
 
-TEST(Ssdatas, AMissingOrBrokenFileGivesAnAnimationWithoutFrames)
+TEST(Ssdatas, ReadsEveryAnimationWhenItIsMade)
+{
+    std::optional<QTemporaryDir> assets(std::in_place);
+    for (const QFileInfo& file : QDir(TORVELA_ASSETS_DIR "/datas").entryInfoList(QDir::Files))
+        writeBytes(assets->filePath("datas/" + file.fileName()), bytesOf(file.filePath()));
+    const Ssdatas catalogue(assets->path());
+    assets.reset();
+
+    std::vector records{&catalogue.spinner(), &catalogue.clouds()};
+    for (int pet = 1; pet <= Ssdatas::petKinds; ++pet)
+        for (int number = 1; number <= baseMotionCount; ++number)
+            records.insert(records.end(),
+                           {&catalogue.motion(pet, Motion(number)), &catalogue.skill(pet, number)});
+    for (const AnimationRecord* record : records)
+        EXPECT_FALSE(record->anime.ssa.empty()) << record->name.toStdString();
+}
+
+TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeAndGivesItNoFrames)
 {
     const QByteArray whole = bytesOf(TORVELA_ASSETS_DIR "/datas/load_1.anim");
     AnimationRecord unknownCell = decodeAnimation(whole).value_or(AnimationRecord());
-    unknownCell.anime.ssa.at(7).at(0).cell = 1;
+    std::vector<AnimationFrame> frames;
+    for (qsizetype number = 0; number < unknownCell.anime.ssa.size(); ++number)
+        frames.push_back(unknownCell.anime.ssa[number]);
+    frames.at(7).at(0).cell = 1;
+    unknownCell.anime.ssa = frames;
 
     const QTemporaryDir assets;
     writeBytes(assets.filePath("datas/load_1.anim"), whole);
     writeBytes(assets.filePath("datas/egg_birth.anim"), whole.left(whole.size() / 2));
     writeBytes(assets.filePath("datas/charaId1_1_1.anim"), encodeAnimation(unknownCell));
+    writeBytes(assets.filePath("datas/charaId3_2_1.anim"), "");
+    testing::internal::CaptureStderr();
     const Ssdatas catalogue(assets.path());
+    const std::string logged = testing::internal::GetCapturedStderr();
+    for (const std::string name : {"egg_birth", "charaId1_1_1", "charaId3_2_1", "charaId6_5_5"})
+        EXPECT_THAT(logged, HasSubstr("/datas/" + name + ".anim is missing or broken"));
+    EXPECT_THAT(logged, Not(HasSubstr("load_1")));
     EXPECT_EQ(catalogue.spinner().anime.ssa.size(), 30);
     EXPECT_TRUE(catalogue.clouds().anime.ssa.empty());
     EXPECT_TRUE(catalogue.motion(1, Motion::idle).anime.ssa.empty());

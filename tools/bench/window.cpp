@@ -72,6 +72,9 @@ private:
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
+/// From the start of the process until its first screen has drawn, with all 62 animations built before it. A
+/// bare window is the least that any Qt program takes to show one; beyond that the app has as long again for
+/// all of its own start: its further libraries, its files, the animations and the loading screen.
 void firstFrame(State& state)
 {
     Display display;
@@ -81,7 +84,7 @@ void firstFrame(State& state)
         bare.push_back(display.firstFrameMs("torvela-bench-bare", {}));
         return display.firstFrameMs("torvela", arguments);
     });
-    report(state, "within twice a bare window's, wall ms", median(app), 2 * median(bare));
+    report(state, "62 animations built, twice a bare window's, ms", median(app), 2 * median(bare));
 }
 BENCHMARK(firstFrame)->Iterations(11);
 

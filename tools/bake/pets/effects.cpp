@@ -34,7 +34,7 @@ AnimationRecord readEffect(const QString& source, const QString& text)
     Animation& anime = record.anime;
     anime.imageOptions = {{{QRect(pixels(1), pixels(2), pixels(3), pixels(4))}}};
     anime.parts = {{"root"}};
-    anime.ssa.resize(length);
+    std::vector<AnimationFrame> frames(length);
     for (const content::Row& row : parts.rows) {
         std::vector<Track> tracks;
         for (const QString& cell : row.cells.mid(1))
@@ -46,10 +46,11 @@ AnimationRecord readEffect(const QString& source, const QString& text)
             for (const Track& track : tracks)
                 apply(row, track, frame, entry);
             if (entry.opacity > 0)
-                anime.ssa[frame].push_back(entry);
+                frames[frame].push_back(entry);
         }
         anime.parts.push_back({row.text(0)});
     }
+    anime.ssa = AnimationFrames(frames);
     if (const auto fault = formatFault(record))
         table.refuse(*fault);
     return record;

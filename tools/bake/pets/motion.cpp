@@ -99,12 +99,13 @@ BakedMotion bakeMotion(const Rig& rig, const MotionKind& kind, const Atlas& atla
     QStringList parts = declared.namedParts;
     QStringList drawings;
     for (int number = 0; number < figure.length(); ++number) {
-        AnimationFrame& frame = record.anime.ssa.emplace_back();
+        AnimationFrame frame;
         for (const Placed& placed : figure.at(number, atlas.bounds)) {
             PartEntry& entry = frame.emplace_back(entryFor(placed, atlas.bounds[placed.drawing]));
             entry.part = placeIn(parts, placed.part);
             entry.cell = placeIn(drawings, placed.drawing);
         }
+        record.anime.ssa.push_back(frame);
     }
     for (const QString& drawing : drawings)
         record.anime.imageOptions.back().frames.push_back(atlas.cells[drawing]);
