@@ -132,14 +132,19 @@ PlateButton& Scene::addRoundButton(const Box& box, const QString& picture, Actio
 
 AnimationObject& Scene::addPlayer(const AnimationRecord& record, const Box& square, double side)
 {
-    if (!m_playerSet)
-        m_playerSet = std::make_shared<PlayerSet>(app.engine.assets, square.w / side);
-    m_playerSet->add(record);
+    addAnimation(record, square, side);
     auto& player = add<AnimationObject>(square.centre(), m_playerSet);
     player.setAnimation(record.anime);
     player.setLoop(0);
     m_animeTable.push_back(&player);
     return player;
+}
+
+void Scene::addAnimation(const AnimationRecord& record, const Box& square, double side)
+{
+    if (!m_playerSet)
+        m_playerSet = std::make_shared<PlayerSet>(app.engine.assets, square.w / side);
+    m_playerSet->add(record);
 }
 
 void Scene::pausePlayers()

@@ -80,8 +80,12 @@ public:
     PlateButton& addRoundButton(const Box& box, const QString& picture, Action pressed);
     void onBackKey(Action pressed) { m_back = std::move(pressed); }
 
-    /// Makes an object for an animation, to be shown in `square`, which `side` units of it fill.
+    /// Registers an animation, to be shown in `square`, which `side` units of it fill, and makes an object
+    /// for it.
     AnimationObject& addPlayer(const AnimationRecord& record, const Box& square, double side = 600);
+    /// Registers one without an object.
+    void addAnimation(const AnimationRecord& record, const Box& square, double side = 600);
+    const PlayerSet* playerSet() const { return m_playerSet.get(); }
     void pausePlayers();
 
     void didShow() override;

@@ -8,6 +8,9 @@ namespace torvela {
 
 void PlayerSet::add(const AnimationRecord& record)
 {
+    if (std::ranges::find(m_records, &record) != m_records.end())
+        return;
+    m_records.push_back(&record);
     m_pictures[&record.anime] = record.image;
     for (int picture = 0; picture < record.image.size(); ++picture) {
         const std::vector<QRect>& cells = record.anime.imageOptions[picture].frames;

@@ -15,8 +15,10 @@ public:
 
     double scale() const { return m_scale; }
 
-    /// The record must outlive the set.
+    /// The record must outlive the set. A record added again changes nothing.
     void add(const AnimationRecord& record);
+    /// In the order in which they were added.
+    const std::vector<const AnimationRecord*>& records() const { return m_records; }
 
     /// Null for a picture that can't be read. All of a sheet's cells are cut when the first is asked for.
     QPixmap cell(const Animation& anime, const PartEntry& entry, double density);
@@ -30,6 +32,7 @@ private:
 
     Assets& m_assets;
     double m_scale;
+    std::vector<const AnimationRecord*> m_records;
     std::map<const Animation*, QStringList> m_pictures;
     std::map<QString, Sheet> m_sheets;
 };

@@ -16,6 +16,17 @@ protected:
         device->takeSounds();
     }
 
+    /// The animations that the screen has registered, in order.
+    QStringList takenAnimations()
+    {
+        QStringList names;
+        const auto* scene = dynamic_cast<const Scene*>(device->engine().scenes.scene());
+        if (scene && scene->playerSet())
+            for (const AnimationRecord* record : scene->playerSet()->records())
+                names << record->name;
+        return names;
+    }
+
     bool says(int level)
     {
         return std::ranges::any_of(records().mDB.oneWordMaster, [&](const OneWordMaster& line) {
@@ -63,6 +74,20 @@ TEST_F(Home, AHatchingRunsOnceAndUndisturbedThroughSuspends)
     EXPECT_EQ(device->texts().size(), texts + 1) << "it has the words of level 1";
     killAndComeBack();
     EXPECT_FALSE(shows("pop_egg.png") || shows("anime_1_egg.png"));
+}
+
+TEST_F(Home, TakesThePetsFiveBaseMotionsAndTheCloudsAfterThemForAHatching)
+{
+    const QStringList five{"charaId1_1_1", "charaId1_2_1", "charaId1_3_1", "charaId1_4_1", "charaId1_4_2"};
+    EXPECT_THAT(takenAnimations(), testing::IsEmpty()) << "an egg";
+    records().user().studyCount = 1;
+    device->app().control.goTo(route::top{});
+    device->wait(200);
+    EXPECT_EQ(takenAnimations(), five + QStringList{"egg_birth"});
+    settle();
+    press("OK");
+    visit(route::top{});
+    EXPECT_EQ(takenAnimations(), five);
 }
 
 TEST_F(Home, AFeedingTakesOnePieceThroughSuspendsAndAnnouncesTheFirstSecret)

@@ -58,6 +58,9 @@ void HomePet::addPlayers(const Box& square)
     m_eat = &m_scene.addPlayer(m_scene.app.ssdatas.motion(charaId, Motion::eat), square);
     m_eat->setObjectName("@pet");
     m_eat->hide();
+    // The screen takes all five base motions, though it shows only these two.
+    for (const Motion motion : {Motion::study, Motion::right, Motion::wrong})
+        m_scene.addAnimation(m_scene.app.ssdatas.motion(charaId, motion), square);
 }
 
 void HomePet::addBalloon(const Box& box)
