@@ -5,6 +5,7 @@ namespace {
 
 constexpr int pollMs = 100;
 constexpr int framesPerPoll = pollMs * Clock::ticksPerSecond / 1000;
+constexpr auto performanceTimer = "top1_1";
 
 void switchMotion(AnimationObject& from, AnimationObject& to, int loop)
 {
@@ -78,15 +79,17 @@ bool checkFrame1(const AnimationObject& player, int frame)
     return player.frame() >= frame;
 }
 
-void waitForFrame(Scene& scene, AnimationObject& player, int frame, const Action& then)
+void waitForFrame(Scene& scene, AnimationObject& player, int frame, const QString& timerKey,
+                  const Action& then)
 {
     const int reachable = std::min(frame, player.frameCount() - framesPerPoll);
     if (checkFrame1(player, reachable) || !player.isPlaying()) {
         scene.control.cancelAllTimers();
         return then();
     }
-    scene.app.appState.timerStash["top1_1"] =
-        scene.after(pollMs, [&scene, &player, frame, then] { waitForFrame(scene, player, frame, then); });
+    scene.app.appState.timerStash[timerKey] = scene.after(pollMs, [&scene, &player, frame, timerKey, then] {
+        waitForFrame(scene, player, frame, timerKey, then);
+    });
 }
 
 void perform(Scene& scene, AnimationObject& idle, AnimationObject& act, const Performance& performance)
@@ -95,11 +98,12 @@ void perform(Scene& scene, AnimationObject& idle, AnimationObject& act, const Pe
         switchMotion(act, idle, 0);
         notify(performance.ended);
     };
-    waitForFrame(scene, idle, switchFrame, [&scene, &idle, &act, performance, returnToIdle] {
-        switchMotion(idle, act, 1);
-        notify(performance.began);
-        waitForFrame(scene, act, performance.lastFrame, returnToIdle);
-    });
+    waitForFrame(scene, idle, switchFrame, performanceTimer,
+                 [&scene, &idle, &act, performance, returnToIdle] {
+                     switchMotion(idle, act, 1);
+                     notify(performance.began);
+                     waitForFrame(scene, act, performance.lastFrame, performanceTimer, returnToIdle);
+                 });
 }
 
 } // namespace torvela

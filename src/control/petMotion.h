@@ -21,9 +21,10 @@ AnimationObject* addPetOrEgg(Scene& scene, Motion motion, const Box& square);
 
 bool checkFrame1(const AnimationObject& player, int frame);
 
-/// Looks at once and then every 100 ms, until the player has reached the frame, has stopped, or is too
-/// short ever to be seen there.
-void waitForFrame(Scene& scene, AnimationObject& player, int frame, const Action& then);
+/// Looks at once and then every 100 ms, on a timer stashed under `timerKey`, until the player has reached the
+/// frame, has stopped, or is too short ever to be seen there.
+void waitForFrame(Scene& scene, AnimationObject& player, int frame, const QString& timerKey,
+                  const Action& then);
 
 struct Performance {
     int lastFrame = switchFrame;
@@ -31,7 +32,8 @@ struct Performance {
     Action ended;
 };
 
-/// Waits for the idle motion's switch frame, runs `act` once from its start, and returns to idle.
+/// Waits for the idle motion's switch frame, runs `act` once from its start, and returns to idle. Its polls
+/// are stashed under `top1_1`.
 void perform(Scene& scene, AnimationObject& idle, AnimationObject& act, const Performance& performance);
 
 } // namespace torvela

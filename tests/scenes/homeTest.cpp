@@ -27,6 +27,15 @@ protected:
         return names;
     }
 
+    QStringList stashedTimers()
+    {
+        QStringList keys;
+        for (const auto& [key, timer] : device->app().appState.timerStash)
+            if (timer.isPending())
+                keys << key;
+        return keys;
+    }
+
     bool says(int level)
     {
         return std::ranges::any_of(records().mDB.oneWordMaster, [&](const OneWordMaster& line) {
@@ -88,6 +97,20 @@ TEST_F(Home, TakesThePetsFiveBaseMotionsAndTheCloudsAfterThemForAHatching)
     press("OK");
     visit(route::top{});
     EXPECT_EQ(takenAnimations(), five);
+}
+
+TEST_F(Home, TheHatchingAndAFeedingPollTheirFramesUnderKeysOfTheirOwn)
+{
+    records().user().studyCount = 1;
+    records().user().getFood = 1;
+    device->app().control.goTo(route::top{});
+    device->wait(200);
+    EXPECT_THAT(stashedTimers(), ElementsAre("top2_1"));
+    settle();
+    press("OK");
+    device->tap("top_feedBtn.png");
+    device->wait(500);
+    EXPECT_THAT(stashedTimers(), ElementsAre("top1_1"));
 }
 
 TEST_F(Home, AFeedingTakesOnePieceThroughSuspendsAndAnnouncesTheFirstSecret)

@@ -93,7 +93,8 @@ void HomePet::hatch()
             m_idle->show();
             m_idle->play();
         });
-    waitForFrame(m_scene, *m_clouds, switchFrame, [this] { m_scene.after(1000, [this] { greet(); }); });
+    waitForFrame(m_scene, *m_clouds, switchFrame, "top2_1",
+                 [this] { m_scene.after(1000, [this] { greet(); }); });
 }
 
 void HomePet::greet()
