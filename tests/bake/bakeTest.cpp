@@ -205,6 +205,21 @@ TEST_F(Bake, CarriesARigsPartsWithTheirParentsAndClosesTheLoop)
     }
 }
 
+TEST_F(Bake, PutsANewFileInTheOldOnesPlaceWhichAnAppThatHasItMappedKeeps)
+{
+    putPet("[idle | 60]\nbody | x 20:100l");
+    ASSERT_THAT(bake(), HasSubstr("Baked 1 of 1"));
+    QFile file(baked("datas/charaId2_1_1.anim"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto* mapped = reinterpret_cast<const char*>(file.map(0, file.size()));
+    const QByteArray before(mapped, file.size());
+
+    putPet("[idle | 60]\nbody | x 20:50l");
+    ASSERT_THAT(bake(), HasSubstr("Baked 1 of 1"));
+    EXPECT_NE(bytesOf(file.fileName()), before);
+    EXPECT_EQ(QByteArray::fromRawData(mapped, before.size()), before);
+}
+
 TEST_F(Bake, RefusesAMotionThatBreaksARule)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSaveFile>
 
 namespace torvela::bake {
 
@@ -25,8 +26,9 @@ QStringList Sources::list(const QString& folder, const QString& pattern) const
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    // A new file in the old one's place: an app that has the old one mapped keeps it whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error(path, file.errorString());
 }
 
