@@ -14,7 +14,8 @@ namespace {
 // Every number is big-endian, whatever the machine: a file baked on one machine is read on another.
 // The file is its mark, its name, fps, the list of pictures, the list of parts (name, picture number), the
 // list of frames and the list of cell lists (each a list of x, y, width and height). A list is its length and
-// its elements; a text is its length in bytes and its UTF-8. Lengths are 16-bit, other whole numbers 32-bit.
+// its elements; a text is its length in bytes and its UTF-8. Lengths are 16-bit, other whole numbers 32-bit,
+// fps a 64-bit real.
 constexpr quint32 fileMark = 0x54564132; // "TVA2"
 constexpr size_t mostParts = 256;
 
