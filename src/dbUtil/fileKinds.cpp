@@ -3,6 +3,10 @@
 #include "dbUtil/masterTables.h"
 #include "dbUtil/userTables.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace torvela {
 namespace {
 
@@ -39,20 +43,46 @@ std::vector<TableLayout> gradeFileTables()
     return tables;
 }
 
-bool isNameTaken(Connection& db, const TableLayout& table)
+/// What a file's schema holds, each name folded to lower case as SQLite folds it.
+struct FileSchema {
+    std::set<QString> takenNames;
+    std::map<QString, std::vector<QString>> columnsOfTables; ///< of its plain tables, in order
+};
+
+QString textOf(const SqlValue& value)
 {
-    return !db.query("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", {table.name}).empty();
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString();
 }
 
-bool isLaidOutAs(Connection& db, const TableLayout& table)
+/// Two statements for the whole file: two for each table took about as long as opening and checking the
+/// files did.
+FileSchema schemaOf(Connection& db)
 {
-    std::vector<SqlRow> names;
-    names.reserve(table.columns.size());
-    for (const ColumnLayout& column : table.columns)
-        names.push_back({QString(column.name)});
-    return names == db.query("SELECT c.name FROM pragma_table_list(?) t, pragma_table_xinfo(t.name) c "
-                             "WHERE t.type = 'table' AND NOT t.wr AND NOT c.hidden ORDER BY c.cid",
-                             {table.name});
+    FileSchema schema;
+    for (const SqlRow& row : db.query("SELECT lower(name) FROM sqlite_master"))
+        schema.takenNames.insert(textOf(row[0]));
+    for (const SqlRow& row : db.query(
+             "SELECT lower(t.name), c.name FROM pragma_table_list t, pragma_table_xinfo(t.name, t.schema) c "
+             "WHERE t.schema = 'main' AND t.type = 'table' AND NOT t.wr AND NOT c.hidden "
+             "ORDER BY t.name, c.cid"))
+        schema.columnsOfTables[textOf(row[0])].push_back(textOf(row[1]));
+    return schema;
+}
+
+// Our table names are ASCII, which is all that SQLite folds.
+
+bool isNameTaken(const FileSchema& schema, const TableLayout& table)
+{
+    return schema.takenNames.contains(table.name.toLower());
+}
+
+bool isLaidOutAs(const FileSchema& schema, const TableLayout& table)
+{
+    const auto found = schema.columnsOfTables.find(table.name.toLower());
+    return found != schema.columnsOfTables.end() &&
+           std::ranges::equal(found->second, table.columns, {}, {},
+                              [](const ColumnLayout& column) { return QString(column.name); });
 }
 
 } // namespace
@@ -91,10 +121,13 @@ void createTables(Connection& db, FileKind kind)
 
 bool hasOurColumns(Connection& db, FileKind kind)
 {
-    // Read in one go, so that another program's lock can't come between and look like a missing column.
-    const Transaction reading(db);
+    const FileSchema schema = [&db] {
+        // Read in one go, so that another program's lock can't come between and look like a missing column.
+        const Transaction reading(db);
+        return schemaOf(db);
+    }();
     return std::ranges::all_of(tablesOf(kind), [&](const TableLayout& table) {
-        return !isNameTaken(db, table) || isLaidOutAs(db, table);
+        return !isNameTaken(schema, table) || isLaidOutAs(schema, table);
     });
 }
 
@@ -108,8 +141,9 @@ bool isSoundFile(const QString& path, FileKind kind)
         return false;
     if (kind != FileKind::master)
         return hasOurColumns(db, kind);
+    const FileSchema schema = schemaOf(db);
     return std::ranges::all_of(tablesOf(kind),
-                               [&](const TableLayout& table) { return isLaidOutAs(db, table); }) &&
+                               [&](const TableLayout& table) { return isLaidOutAs(schema, table); }) &&
            Table<UpdateConfMaster>(db).isData();
 }
 
