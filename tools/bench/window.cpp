@@ -1,6 +1,7 @@
 // The app in a real window, on a display of the benchmark's own, whose pixels it can watch.
 
 #include "bench/measure.h"
+#include "datas/ssdatas.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,19 +73,23 @@ private:
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
-/// From the start of the process until its first screen has drawn, with all 62 animations built before it. A
-/// bare window is the least that any Qt program takes to show one; beyond that the app has as long again for
-/// all of its own start: its further libraries, its files, the animations and the loading screen.
+/// From the start of the process until its first screen has drawn. A bare window is the least that any Qt
+/// program takes to show one; beyond that the app has as long again for its own start (its further libraries,
+/// its files and the loading screen), and the time that building all 62 animations takes, since the first
+/// frame waits for them too.
 void firstFrame(State& state)
 {
     Display display;
     const QStringList arguments{"--documents", household()};
     Samples bare;
+    Samples animations;
     const Samples app = sample(state, [&] {
         bare.push_back(display.firstFrameMs("torvela-bench-bare", {}));
+        animations.push_back(wallMs([] { const Ssdatas catalogue(TORVELA_ASSETS_DIR); }));
         return display.firstFrameMs("torvela", arguments);
     });
-    report(state, "62 animations built, twice a bare window's, ms", median(app), 2 * median(bare));
+    report(state, "twice a bare window's, and the animations', ms", median(app),
+           2 * median(bare) + median(animations));
 }
 BENCHMARK(firstFrame)->Iterations(11);
 
