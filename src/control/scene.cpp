@@ -25,6 +25,11 @@ Action Scene::pressing(Sound sound, Action then, Action atPress)
     };
 }
 
+Action Scene::pressingRow(Shape& row, Sound sound, Action then)
+{
+    return pressing(sound, std::move(then), [&row] { row.setVeiled(true); });
+}
+
 Action Scene::choosing(Sound sound, Action choice)
 {
     return [this, sound, choice = std::move(choice)] {

@@ -41,6 +41,8 @@ public:
     void click(Sound sound, Action then) { control.play(Role::btn, sound, *this, std::move(then)); }
     /// A listener that takes the press, runs `atPress`, clicks, and runs `then` when the click has ended.
     Action pressing(Sound sound, Action then, Action atPress = {});
+    /// The same for a row of a list, which is veiled as the press is taken.
+    Action pressingRow(Shape& row, Sound sound, Action then);
     /// A listener that takes the press and makes its choice at once; the lock opens when the click has ended.
     Action choosing(Sound sound, Action choice);
 

@@ -20,7 +20,7 @@ public:
         auto& list = add<ScrollList>(*this, ScrollList::Grid{int(m_drills.size()), titleSize});
         for (int i = 0; const DrillEntry& drill : m_drills)
             addRow(list.content(), list.cell(i++), drill);
-        // Rows are left out, so drill `index` may stand higher than its number.
+        // Some drills get no row, so drill `index` may stand in an earlier row than its number.
         const auto shown = std::ranges::find(m_drills, params.index, &DrillEntry::no);
         if (shown != m_drills.begin() && shown != m_drills.end())
             list.openAt(int(shown - m_drills.begin()));
@@ -41,9 +41,8 @@ private:
         row.add<Text>(inner.across(0.56, 1), drill.note,
                       TextStyle{17, drill.isGet ? color::text[2] : Qt::white, Qt::AlignRight});
         if (drill.isGet)
-            row.onTap(pressing(
-                soundTable::btnGo, [this, &drill] { control.goTo(route::drill_start{drill}); },
-                [&row] { row.setVeiled(true); }));
+            row.onTap(pressingRow(row, soundTable::btnGo,
+                                  [this, &drill] { control.goTo(route::drill_start{drill}); }));
     }
 
     const std::vector<DrillEntry> m_drills = drillEntries(db);

@@ -46,9 +46,7 @@ private:
         const Box titleArea = cell.box().across(1.0 / 3, 1).scaled(0.94, 0.7);
         cell.add<Text>(titleArea, movie.title,
                        TextStyle{.size = titleArea.w / 15, .color = color::text[1], .wrap = true});
-        cell.onTap(pressing(
-            soundTable::btnTouch, [this, &cell, movie] { play(cell, movie); },
-            [&cell] { cell.setVeiled(true); }));
+        cell.onTap(pressingRow(cell, soundTable::btnTouch, [this, &cell, movie] { play(cell, movie); }));
     }
 
     void showWhetherPlayed(Shape& cell, const MovieMaster& movie)

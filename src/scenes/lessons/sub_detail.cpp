@@ -37,9 +37,8 @@ private:
     void addRow(Node& list, const Box& box, const LessonRow& row)
     {
         auto& plate = list.add<Shape>(box, Plate{color::list[row.answered ? 2 : 1], radius});
-        plate.onTap(pressing(
-            soundTable::btnGo, [this, &lesson = row.lesson] { control.goTo(route::start{lesson}); },
-            [&plate] { plate.setVeiled(true); }));
+        plate.onTap(pressingRow(plate, soundTable::btnGo,
+                                [this, &lesson = row.lesson] { control.goTo(route::start{lesson}); }));
 
         const Box inner = plate.box().inset(8, 0);
         const QColor ink = color::text[1];
