@@ -41,7 +41,7 @@ TEST_F(Collections, AnEarnedSecretOpensACardThatTheBackKeyLeavesAlone)
     openCollection("secret");
     press("あとエサ3個");
     EXPECT_FALSE(shows("✕"));
-    press("あかいスカーフ");
+    press("あかい　スカーフ");
     pressBackKey();
     EXPECT_TRUE(shows("secret/prize_secret_1_2.png"));
     press("✕");
@@ -66,8 +66,8 @@ TEST_F(Collections, ASkillIsPerformedInFullEachTimeAndOnceThroughSuspends)
     for (int performance = 0; performance < 2; ++performance) {
         const Clock::Ms began = device->engine().clock.now();
         device->takeSounds();
-        device->tap("たからほり");
-        pester({"たからほり", "つるでブランコ", "com_triangule.png"});
+        device->tap("たから　ほり");
+        pester({"たから　ほり", "つるで　ブランコ", "com_triangule.png"});
         EXPECT_THAT(device->takeSounds(), ElementsAre(soundTable::btnGo));
         EXPECT_GT(device->engine().clock.now() - began, 1000 * 160 / Clock::ticksPerSecond);
     }

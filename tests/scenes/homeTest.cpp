@@ -122,7 +122,7 @@ TEST_F(Home, AFeedingTakesOnePieceThroughSuspendsAndAnnouncesTheFirstSecret)
     EXPECT_THAT(device->takeSounds(), ElementsAre(soundTable::btnGo, "se_eat.mp3", soundTable::pop2));
     EXPECT_EQ(storedUser("feedFood, lastFeedDate"), "1|2027/4/5");
     EXPECT_THAT(device->texts(),
-                Contains("おめでとう！\nぼうけんねこのひみつ、\n「じまんのゴーグル」\nをてにいれたよ！"));
+                Contains("おめでとう！\nぼうけんねこのひみつ、\n「じまんの　ゴーグル」\nをてにいれたよ！"));
     journey::closePopUps(*device);
     EXPECT_TRUE(shows("99"));
 
