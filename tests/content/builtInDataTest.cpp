@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace torvela {
 namespace {
@@ -108,6 +109,31 @@ TEST(BuiltInData, EveryPetNamesEveryPrizeAndEveryDrillIsAPrize)
         EXPECT_EQ(column(drills, &DrillMaster::rewardId, 0, int(drills.size())), ids[PrizeKind::drill]);
         for (const DrillMaster& drill : drills)
             EXPECT_EQ(drill.rewardId, nextDrill++);
+    }
+}
+
+TEST(BuiltInData, EachStageOfASubjectOpensJustAfterALaterLessonOfThatSubject)
+{
+    for (int grade = 1; grade <= gradeCount; ++grade) {
+        std::map<int, int> subjectOf;
+        for (const TestMaster& lesson : builtIn::lessons(grade))
+            subjectOf[lesson.titleNo] = lesson.kyokaId;
+        std::map<int, int> subjectOfDrill;
+        for (const DrillMaster& drill : builtIn::drills(grade))
+            subjectOfDrill[drill.rewardId] = drill.kyokaId;
+
+        std::map<int, int> opened;
+        for (const RewardConMaster& condition : builtIn::prizeConditions(grade)) {
+            if (condition.prizeId != PrizeKind::drill)
+                continue;
+            SCOPED_TRACE(condition.id);
+            ASSERT_EQ(condition.ifValue1, ConditionValue::lessonsAnswered);
+            const int threshold = condition.ifValue3.toInt();
+            const int kyokaId = subjectOfDrill.at(condition.id);
+            EXPECT_EQ(subjectOf[threshold], kyokaId);
+            EXPECT_GT(threshold, std::exchange(opened[kyokaId], threshold));
+        }
+        EXPECT_EQ(opened.size(), grade <= 2 ? 2U : 4U);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "content/course.h"
 #include "content/cppSource.h"
 #include "support/printers.h"
 
@@ -63,11 +64,12 @@ constexpr auto slips = std::to_array<Slip>({
     {"drills/1.txt", "^pick.*", "pick | 1こ | 3こ", "no choice is marked"},
     {"drills/1.txt", "^ask.*", "ask | 何こ", "grade 1: 何"},
     {"drills/1.txt", "^pick.*", "pick | *1こ | 3こ", "fails the check", false},
+    {"drills/5.txt", "\\| 最大公約数の利用\\]", "| １０倍、１００倍と小数点の位置]",
+     "stage 2 follows lesson 3,"},
     {"drills/1.txt", "apple 3$", "apple 5\npick | *5 | 3\nask | あ", "ten questions", false},
     {"prizes.txt", "\\| 205$", "| 300", "cannot be reached in grade 1"},
     {"prizes.txt", "\\| 340$", "| 401", "400 at most"},
     {"prizes.txt", "^ 71", "63", "must rise"},
-    {"prizes.txt", "^3 ", "4 ", "from 1 to 3"},
     {"prizes.txt", "\\| 295$", "", "expected 5 numbers", false},
     {"titles.txt", "^\\[movies watched \\| 20", "[movies watched | 150", "cannot be reached"},
     {"titles.txt", "^\\[drills done \\| 10", "[drills done | 12", "11 at most"},
@@ -104,6 +106,39 @@ TEST(Compiler, RefusesASlipByItsFileAndRow)
         const std::string place = slip.file + (slip.namesItsRow ? ':' + std::to_string(line) + ": " : ":");
         EXPECT_THAT([&] { readMasterData(folder.path(), kanji); },
                     ThrowsMessage<Refusal>(AllOf(HasSubstr(place), HasSubstr(slip.reason))));
+    }
+}
+
+TEST(Compiler, OpensEachDrillWithTheLessonItFollows)
+{
+    // The course: 算数 at 1, 3 and 4, 国語 at 2.
+    std::vector<TestMaster> lessons = {{.kyokaId = 1, .titleNo = 1, .title = "かず"},
+                                       {.kyokaId = 1, .titleNo = 3, .title = "たしざん"},
+                                       {.kyokaId = 1, .titleNo = 4, .title = "ひきざん"},
+                                       {.kyokaId = 2, .titleNo = 2, .title = "ひらがな"}};
+    const auto drill = [](int line, int kyokaId, int stage, const char* follows) {
+        return Drill{.heading = {"d.txt", line}, .kyokaId = kyokaId, .stage = stage, .follows = follows};
+    };
+    EXPECT_THAT(
+        drillThresholds({drill(1, 1, 1, "たしざん"), drill(2, 1, 2, "ひきざん"), drill(3, 2, 1, "ひらがな")},
+                        lessons),
+        ElementsAre(3, 4, 2));
+
+    struct Case {
+        std::vector<Drill> drills;
+        const char* reason;
+    };
+    const auto cases = std::to_array<Case>({
+        {{drill(1, 1, 1, "ひきざん"), drill(2, 1, 2, "たしざん")},
+         "d.txt:2: stage 2 follows lesson 3, which is not after"},
+        {{drill(1, 1, 1, "ひきざん"), drill(2, 1, 2, "ひきざん")}, "d.txt:2: stage 2 follows lesson 4"},
+        {{drill(1, 1, 1, "かけざん")}, "d.txt:1: the grade has no lesson called かけざん"},
+        {{drill(1, 1, 1, "ひらがな")}, "d.txt:1: ひらがな is a lesson of another subject"},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reason);
+        EXPECT_THAT([&] { drillThresholds(each.drills, lessons); },
+                    ThrowsMessage<Refusal>(HasSubstr(each.reason)));
     }
 }
 

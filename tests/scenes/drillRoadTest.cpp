@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DrillRoad, ARunIsScoredAndListedAndADrillNotYetEarnedStaysShut)
 {
-    press("力だめしを、あと44問といてね");
+    press(drills[2].note); // a grey row, with its hint
     ASSERT_EQ(device->scene(), "drill_detail");
     journey::runDrill(*device, drills[1], 7);
     EXPECT_TRUE(shows("10問中　") && shows("7問　正解！"));

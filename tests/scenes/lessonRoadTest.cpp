@@ -114,6 +114,9 @@ TEST_F(LessonRoad, AtAHundredMinutesTheStopwatchAsksByItself)
 
 TEST_F(LessonRoad, TheThirdDaysJankenTakesOneHandThroughSuspendsAndHandsThePrizesBack)
 {
+    // A drill that opens at the third lesson gives the chain one more kind of prize to hand back.
+    std::ranges::find(records().mDB.rewardConMaster, PrizeKind::drill, &RewardConMaster::prizeId)->ifValue3 =
+        "3";
     for (int day = 1; day <= 2; ++day) {
         journey::takeLesson(*device);
         journey::passDays(*device, 1);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 
 namespace torvela::content {
 namespace {
@@ -24,6 +25,34 @@ QString videoIdentifier(const Row& row, int cell)
 }
 
 } // namespace
+
+std::vector<int> drillThresholds(const std::vector<Drill>& drills, const std::vector<TestMaster>& lessons)
+{
+    std::vector<int> thresholds;
+    /// The last stage read of each subject, with the lesson that it follows.
+    std::map<int, std::pair<int, int>> before;
+    for (const Drill& drill : drills) {
+        const auto lesson = std::ranges::find(lessons, drill.follows, &TestMaster::title);
+        if (lesson == lessons.end())
+            drill.heading.refuse("the grade has no lesson called " + drill.follows);
+        if (lesson->kyokaId != drill.kyokaId)
+            drill.heading.refuse(drill.follows + " is a lesson of another subject");
+        const int threshold = lesson->titleNo;
+        if (const auto last = before.find(drill.kyokaId);
+            last != before.end() && threshold <= last->second.second)
+            drill.heading.refuse(
+                QString("stage %1 follows lesson %2, which is not after lesson %3 that stage %4 "
+                        "follows: a subject's stages open in their order, so one of them would "
+                        "open before its lessons")
+                    .arg(drill.stage)
+                    .arg(threshold)
+                    .arg(last->second.second)
+                    .arg(last->second.first));
+        before[drill.kyokaId] = {drill.stage, threshold};
+        thresholds.push_back(threshold);
+    }
+    return thresholds;
+}
 
 CourseReader::CourseReader(const std::vector<KyokaMaster>& subjects, const KanjiDictionary& kanji)
     : m_kanji(kanji)
@@ -74,12 +103,14 @@ std::vector<TestMaster> CourseReader::lessons(const Table& table, int grade) con
     return lessons;
 }
 
-std::vector<NamedDrill> CourseReader::drills(const Table& table, int grade) const
+std::vector<NamedDrill> CourseReader::drills(const Table& table, const std::vector<TestMaster>& lessons,
+                                             int grade) const
 {
     const std::vector<DrillPlace> plan = drillPlan(grade);
     const std::vector<Drill> written = parseDrills(table, grade);
     if (written.size() != plan.size())
         table.refuse(QString("expected %1 drills, found %2").arg(plan.size()).arg(written.size()));
+    const std::vector<int> thresholds = drillThresholds(written, lessons);
 
     const PrizeRange prizes = drillPrizes(grade);
     std::vector<NamedDrill> drills;
@@ -96,7 +127,7 @@ std::vector<NamedDrill> CourseReader::drills(const Table& table, int grade) cons
         for (const DrillQuestion& question : drill.questions)
             record.detail.push_back(
                 {.targetTime = seconds, .buttonNum = int(question.choices.size()), .right = question.right});
-        drills.push_back({record, name});
+        drills.push_back({record, name, thresholds[drills.size()]});
     }
     return drills;
 }

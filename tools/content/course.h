@@ -1,6 +1,7 @@
 // Reads what a grade studies: its lessons, its drills and its topic movies.
 #pragma once
 
+#include "content/drills.h"
 #include "content/kanji.h"
 #include "dbUtil/masterRecords.h"
 
@@ -12,7 +13,15 @@ struct NamedDrill {
     DrillMaster record;
     /// The same for every pet, so without a `charaId`.
     RewardMaster name;
+    /// The number of lessons answered at which it opens.
+    int threshold = 0;
 };
+
+/// For each drill, the number of lessons that a child who takes them in the order of the course has answered
+/// when the lesson that the drill follows is done. A subject's stages open one after another, so each must
+/// follow a later lesson than the stage before it: otherwise that stage would open before its lessons are
+/// taught.
+std::vector<int> drillThresholds(const std::vector<Drill>& drills, const std::vector<TestMaster>& lessons);
 
 class CourseReader {
 public:
@@ -20,7 +29,8 @@ public:
 
     /// In the order of their ids: by subject, then by number.
     std::vector<TestMaster> lessons(const Table& table, int grade) const;
-    std::vector<NamedDrill> drills(const Table& table, int grade) const;
+    std::vector<NamedDrill> drills(const Table& table, const std::vector<TestMaster>& lessons,
+                                   int grade) const;
     std::vector<MovieMaster> movies(const Table& table, int grade);
 
 private:

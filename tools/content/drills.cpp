@@ -66,7 +66,7 @@ std::vector<DrillQuestion> readQuestions(const Section& section)
 Drill readDrill(const Section& section, int grade)
 {
     const Row& heading = section.heading;
-    heading.expectCells(4);
+    heading.expectCells(5);
     const int kyokaId = QStringList{"算数", "国語", "理科", "社会"}.indexOf(heading.text(0)) + 1;
     if (kyokaId == 0)
         heading.refuse("unknown subject " + heading.text(0));
@@ -79,6 +79,7 @@ Drill readDrill(const Section& section, int grade)
             .seconds = heading.number(1, 10, 300),
             .title = heading.text(2),
             .bookTitle = heading.text(3),
+            .follows = heading.text(4),
             .questions = readQuestions(section)};
 }
 

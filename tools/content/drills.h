@@ -28,6 +28,9 @@ struct Drill {
     int seconds = 0;
     QString title;
     QString bookTitle;
+    /// The title of the last lesson of its subject that it draws on: the drill opens once that lesson is
+    /// answered.
+    QString follows;
     std::vector<DrillQuestion> questions;
 };
 

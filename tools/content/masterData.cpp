@@ -43,11 +43,14 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
         course.grade = grade;
         course.lessons = reader.lessons(readTable(numbered("lessons", grade)), grade);
         course.movies = reader.movies(movies, grade);
-        for (const NamedDrill& drill : reader.drills(readTable(numbered("drills", grade)), grade)) {
+        std::vector<int> drillThresholds;
+        for (const NamedDrill& drill :
+             reader.drills(readTable(numbered("drills", grade)), course.lessons, grade)) {
             course.drills.push_back(drill.record);
             drillNames.push_back(drill.name);
+            drillThresholds.push_back(drill.threshold);
         }
-        course.prizeConditions = prizeConditions(thresholds, titles, course);
+        course.prizeConditions = prizeConditions(thresholds, titles, course, drillThresholds);
     }
     checkDrills(readDrills(folder + "/drills"), kanji);
 

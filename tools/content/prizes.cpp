@@ -16,7 +16,6 @@ constexpr int highestThreshold = 9999;
 constexpr int mostFeedings = 400;
 constexpr int foodForLesson = 2;
 constexpr int daysInStreak = 3;
-constexpr int latestFirstDrill = 3;
 constexpr int longestCondition = 20;
 
 /// Something that a title can count, and the moment at which it may have changed.
@@ -109,9 +108,8 @@ void appendCounting(std::vector<RewardConMaster>& conditions, const Section& sec
     int no = 0;
     for (const Row& row : section.rows) {
         for (int cell = 0; cell < row.cells.size(); ++cell) {
-            const bool isFirstDrill = ++no == 1 && prizes.kind == PrizeKind::drill;
-            const int threshold = row.number(cell, 1, isFirstDrill ? latestFirstDrill : highestThreshold);
-            conditions.push_back(countingCondition(prizes, no, threshold));
+            const int threshold = row.number(cell, 1, highestThreshold);
+            conditions.push_back(countingCondition(prizes, ++no, threshold));
             ladder.climb(row, conditions.back());
         }
     }
@@ -168,7 +166,7 @@ std::vector<Title> readTitles(const Table& table, const KanjiDictionary& kanji)
 }
 
 std::vector<RewardConMaster> prizeConditions(const Table& thresholds, const std::vector<Title>& titles,
-                                             const Course& course)
+                                             const Course& course, const std::vector<int>& drillThresholds)
 {
     std::vector<RewardConMaster> conditions;
     for (const auto& [section, prizes] : petPrizes)
@@ -180,9 +178,9 @@ std::vector<RewardConMaster> prizeConditions(const Table& thresholds, const std:
         conditions.push_back(title.condition);
     }
 
-    const int lower = course.grade - (course.grade - 1) % 2;
-    const QString section = QString("drills of grades %1 and %2").arg(lower).arg(lower + 1);
-    appendCounting(conditions, thresholds.section(section), drillPrizes(course.grade), course);
+    // Each stage opens with the lesson that it follows, which the drills' own file names.
+    for (int no = 1; const int threshold : drillThresholds)
+        conditions.push_back(countingCondition(drillPrizes(course.grade), no++, threshold));
     return conditions;
 }
 
