@@ -45,7 +45,6 @@ struct AnimationDamage : BareEngine, WithParamInterface<Harm> {
             files.push_back(file);
         }
         ASSERT_EQ(files.size(), 62);
-        stage.setDensity(1);
     }
 
     /// Where damage of `length` bytes begins. The frames are most of a file, so the few fields before and
@@ -123,7 +122,7 @@ TEST_P(AnimationDamage, IsRefusedAndLoggedOrDrawnWhole)
 {
     int refused = 0;
     int taken = 0;
-    for (int round = shortOrLong(2, 40); round > 0 && !HasFailure(); --round) {
+    for (int round = shortOrLong(3, 42); round > 0 && !HasFailure(); --round) {
         for (const File& file : files)
             writeBytes(damagedAssets.filePath("datas/" + file.name), damaged(file));
         internal::CaptureStderr();
@@ -141,6 +140,7 @@ TEST_P(AnimationDamage, IsRefusedAndLoggedOrDrawnWhole)
         refused += broken;
         taken += int(records.size()) - broken;
 
+        stage.setDensity(1 + round % 3); // cut from each of the sheets' three sizes
         const auto set = std::make_shared<PlayerSet>(engine.assets, 0.1);
         for (const AnimationRecord* record : records)
             set->add(*record);
