@@ -11,6 +11,7 @@ AnimationRecord read(std::vector<std::unique_ptr<QFile>>& files, const QString& 
 {
     auto file = std::make_unique<QFile>(folder + "/datas/" + name + ".anim");
     const uchar* mapped = file->open(QIODevice::ReadOnly) ? file->map(0, file->size()) : nullptr;
+    file->close(); // the mapping stays until the file object goes
     std::optional<AnimationRecord> record =
         mapped ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size()))
                : std::nullopt;

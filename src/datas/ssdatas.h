@@ -1,6 +1,7 @@
 // The catalogue of all 62 animations, all read and checked when it is made, before the first scene, and never
 // changed: no screen reads an animation's file when it opens, and a missing or broken file is logged at
-// start-up. The files stay mapped, and a frame is decoded from its file's pages when it is drawn.
+// start-up. The files stay mapped, and a frame is decoded from its file's pages when it is drawn. So a baked
+// file is replaced by a new one, never rewritten in place: a running app's frames would change under it.
 #pragma once
 
 #include "datas/motionKeys.h"

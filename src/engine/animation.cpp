@@ -18,6 +18,15 @@ namespace {
 // fps a 64-bit real.
 constexpr quint32 fileMark = 0x54564132; // "TVA2"
 constexpr size_t mostParts = 256;
+/// No sheet is wider or taller. A cell beyond it is damage; within it, none is too large to cut.
+constexpr qint64 largestSheet = 16'384;
+
+/// Worked out in 64 bits, as a file's numbers may be any 32-bit ones.
+bool isSaneCell(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    return x >= 0 && y >= 0 && width > 0 && height > 0 && x + width <= largestSheet &&
+           y + height <= largestSheet;
+}
 
 // A frame is its count of entries and its entries. An entry is its part, flip, cell (16-bit), then x, y,
 // pivotX, pivotY, rotation, scaleX, scaleY and opacity as 32-bit reals.
@@ -212,7 +221,9 @@ const char* frameFault(const Animation& anime, QByteArrayView entries)
 std::optional<QString> formatFault(const AnimationRecord& record)
 {
     const Animation& anime = record.anime;
-    if (!(anime.fps > 0) || anime.ssa.empty())
+    if (anime.fps != Animation::drawnFps)
+        return "an fps other than 30";
+    if (anime.ssa.empty())
         return "no frames";
     if (anime.parts.empty() || anime.parts.size() > mostParts || anime.parts.front().name != "root")
         return "the parts must start with root, and be at most 256";
@@ -221,6 +232,11 @@ std::optional<QString> formatFault(const AnimationRecord& record)
     for (const AnimationPart& part : anime.parts)
         if (part.imageNo < 0 || part.imageNo >= record.image.size())
             return "the part " + part.name + " lies on no picture";
+    for (const CellList& cells : anime.imageOptions)
+        for (const QRect& cell : cells.frames)
+            if (!isSaneCell(cell.left(), cell.top(), qint64(cell.right()) - cell.left() + 1,
+                            qint64(cell.bottom()) - cell.top() + 1))
+                return "a cell of no size, or outside a sheet of 16,384 pixels square";
     for (qsizetype number = 0; number < anime.ssa.size(); ++number)
         if (const char* fault = frameFault(anime, anime.ssa.entries(number)))
             return QString("frame %1 has %2").arg(number).arg(fault);
@@ -274,7 +290,10 @@ std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes)
             const qint32 x = in.number<qint32>();
             const qint32 y = in.number<qint32>();
             const qint32 width = in.number<qint32>();
-            cell = QRect(x, y, width, in.number<qint32>());
+            const qint32 height = in.number<qint32>();
+            // A rectangle keeps its far corner, which an insane cell could put past the largest int: such a
+            // cell is left empty, and so refused.
+            cell = isSaneCell(x, y, width, height) ? QRect(x, y, width, height) : QRect();
         });
     });
     if (!in.isWhole() || formatFault(record))

@@ -80,7 +80,10 @@ struct CellList {
 };
 
 struct Animation {
-    double fps = 30;
+    /// Every animation is drawn at this rate, one frame a tick.
+    static constexpr double drawnFps = 30;
+
+    double fps = drawnFps;
     std::vector<AnimationPart> parts;
     AnimationFrames ssa;
     std::vector<CellList> imageOptions; ///< One for each picture. A picture without cells is never loaded.

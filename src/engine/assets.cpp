@@ -37,11 +37,14 @@ std::vector<QPixmap> Assets::cut(const QString& path, const std::vector<QRect>& 
         std::vector<QRect> dense = cells;
         for (QRect& cell : dense)
             cell = {cell.topLeft() * density, cell.size() * density};
-        const bool whole = cutSheet(variant, dense, [&](size_t index, const QImage& cell) {
+        bool made = true; // a cell whose picture can't be made damages the sheet as a broken file does
+        const auto scaleCell = [&](size_t index, const QImage& cell) {
             const QSize size = (cells[index].size() * scale).expandedTo({1, 1});
             pixmaps[index] =
                 QPixmap::fromImage(cell.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        });
+            made = made && !pixmaps[index].isNull();
+        };
+        const bool whole = cutSheet(variant, dense, scaleCell) && made;
         // Half a figure is worse than none.
         if (!whole)
             std::ranges::fill(pixmaps, QPixmap());

@@ -32,7 +32,8 @@ public:
     /// device pixel ratio is that variant's density. Null when it can't be read.
     QImage read(const QString& path, double scale);
 
-    /// The cells of a sheet, each `scale` times its own size. Null ones when the sheet can't be read.
+    /// The cells of a sheet, each `scale` times its own size. Null ones when the sheet can't be read, or a
+    /// cell can't be made: then the sheet is logged as unreadable.
     std::vector<QPixmap> cut(const QString& path, const std::vector<QRect>& cells, double scale);
 
     /// The picture at the size at which it fits, or covers, `pixels`.

@@ -100,6 +100,8 @@ bool cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener&
             QImage& cell = begun[index];
             if (y == inside.top()) {
                 cell = QImage(cells[index].size(), QImage::Format_RGBA8888);
+                if (cell.isNull())
+                    return false;
                 cell.fill(0);
             }
             const QPoint to = QPoint(inside.x(), y) - cells[index].topLeft();

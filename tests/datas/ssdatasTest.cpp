@@ -3,9 +3,11 @@
 #include "support/files.h"
 #include "support/printers.h"
 
+#include <QtEndian>
 #include <gmock/gmock.h>
 
 using namespace torvela;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -64,17 +66,43 @@ TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeAndGivesItNoFrames)
     frames.at(7).at(0).cell = 1;
     unknownCell.anime.ssa = frames;
 
+    // The spinner's one cell is the last 16 bytes of its file.
+    const auto withCell = [&whole](qint32 x, qint32 y, qint32 width, qint32 height) {
+        QByteArray bytes = whole;
+        for (int place = 0; const qint32 value : {x, y, width, height})
+            qToBigEndian(value, bytes.data() + bytes.size() - 16 + 4 * place++);
+        return bytes;
+    };
+    QByteArray slowed = whole; // 30 a second becomes 1.7e-307
+    slowed[whole.indexOf(QByteArray::fromHex("403e000000000000"))] ^= 0x40;
+    const std::pair<std::string, QByteArray> damaged[] = {
+        {"egg_birth", whole.left(whole.size() / 2)},
+        {"charaId1_1_1", encodeAnimation(unknownCell)},
+        {"charaId3_2_1", ""},
+        {"charaId2_1_1", withCell(69, 71, 0, 259)},
+        {"charaId2_2_1", withCell(69, 71, 268, -259)},
+        {"charaId2_3_1", withCell(-1, 71, 268, 259)},
+        {"charaId2_4_1", withCell(69, 71, 16'777'524, 259)},
+        {"charaId2_4_2", withCell(2'147'483'600, 71, 268, 259)},
+        {"charaId2_5_1", withCell(69, 16'384 - 258, 268, 259)},
+        {"charaId2_5_2", slowed},
+    };
+
     const QTemporaryDir assets;
     writeBytes(assets.filePath("datas/load_1.anim"), whole);
-    writeBytes(assets.filePath("datas/egg_birth.anim"), whole.left(whole.size() / 2));
-    writeBytes(assets.filePath("datas/charaId1_1_1.anim"), encodeAnimation(unknownCell));
-    writeBytes(assets.filePath("datas/charaId3_2_1.anim"), "");
+    writeBytes(assets.filePath("datas/charaId4_1_1.anim"), withCell(16'384 - 268, 0, 268, 16'384));
+    for (const auto& [name, bytes] : damaged)
+        writeBytes(assets.filePath(QString::fromStdString("datas/" + name + ".anim")), bytes);
     testing::internal::CaptureStderr();
     const Ssdatas catalogue(assets.path());
     const std::string logged = testing::internal::GetCapturedStderr();
-    for (const std::string name : {"egg_birth", "charaId1_1_1", "charaId3_2_1", "charaId6_5_5"})
+    for (const auto& [name, bytes] : damaged)
         EXPECT_THAT(logged, HasSubstr("/datas/" + name + ".anim is missing or broken"));
-    EXPECT_THAT(logged, Not(HasSubstr("load_1")));
+    EXPECT_THAT(logged, HasSubstr("/datas/charaId6_5_5.anim is missing or broken"));
+    EXPECT_THAT(logged, Not(AnyOf(HasSubstr("load_1"), HasSubstr("charaId4_1_1"))));
+    EXPECT_EQ(catalogue.motion(4, Motion::idle).anime.cellOf({.part = 1}),
+              QRect(16'384 - 268, 0, 268, 16'384));
+    EXPECT_TRUE(catalogue.motion(2, Motion::eat).anime.ssa.empty());
     EXPECT_EQ(catalogue.spinner().anime.ssa.size(), 30);
     EXPECT_TRUE(catalogue.clouds().anime.ssa.empty());
     EXPECT_TRUE(catalogue.motion(1, Motion::idle).anime.ssa.empty());

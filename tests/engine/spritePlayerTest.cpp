@@ -142,13 +142,15 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
     picture.save(&buffer, "png");
     const qsizetype middle = whole.size() * 3 / 5;
 
-    const std::vector<std::pair<const char*, QByteArray>> damages{
-        {"cut short", whole.first(middle)},
-        {"garbled", QByteArray(whole).replace(middle, 64, QByteArray(64, '\xff'))},
-        {"not a picture", "<html>"},
+    const QRect noiseCell(0, 64, 64, 192);
+    const std::vector<std::tuple<const char*, QByteArray, QRect>> damages{
+        {"cut short", whole.first(middle), noiseCell},
+        {"garbled", QByteArray(whole).replace(middle, 64, QByteArray(64, '\xff')), noiseCell},
+        {"not a picture", "<html>", noiseCell},
+        {"a cell too large to be made", whole, {0, 64, 1 << 26, 192}},
     };
     stage.setDensity(1);
-    for (const auto& [damage, bytes] : damages) {
+    for (const auto& [damage, bytes, noiseAt] : damages) {
         QFile file(documents.filePath("damaged.png"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -157,7 +159,7 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
         record = {"damaged",
                   {.parts = {{"root", 0}, {"red", 0}, {"noise", 0}},
                    .ssa = {{{.part = 1, .x = -40}, {.part = 2, .cell = 1, .x = 40}}},
-                   .imageOptions = {{{{0, 0, 64, 64}, {0, 64, 64, 192}}}}},
+                   .imageOptions = {{{{0, 0, 64, 64}, noiseAt}}}},
                   {"damaged.png"}};
         const auto set = std::make_shared<PlayerSet>(fresh, 1);
         set->add(record);
