@@ -84,9 +84,13 @@ bool cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener&
     const QRect sheet({}, rows.open());
     if (sheet.isEmpty())
         return false;
+    // A cell that reaches past its sheet is damage, and its picture would be made at a size no sheet holds.
     QRect wanted;
-    for (const QRect& cell : cells)
-        wanted |= cell & sheet;
+    for (const QRect& cell : cells) {
+        if (!sheet.contains(cell))
+            return false;
+        wanted |= cell;
+    }
 
     std::vector<QImage> begun(cells.size());
     for (int y = 0; y <= wanted.bottom(); ++y) {
@@ -94,20 +98,17 @@ bool cutRows(PngRows& rows, const std::vector<QRect>& cells, const CellListener&
         if (!row)
             return false;
         for (size_t index = 0; index < cells.size(); ++index) {
-            const QRect inside = cells[index] & sheet;
-            if (y < inside.top() || y > inside.bottom())
+            const QRect& area = cells[index];
+            if (y < area.top() || y > area.bottom())
                 continue;
             QImage& cell = begun[index];
-            if (y == inside.top()) {
-                cell = QImage(cells[index].size(), QImage::Format_RGBA8888);
+            if (y == area.top()) {
+                cell = QImage(area.size(), QImage::Format_RGBA8888);
                 if (cell.isNull())
                     return false;
-                cell.fill(0);
             }
-            const QPoint to = QPoint(inside.x(), y) - cells[index].topLeft();
-            std::memcpy(cell.scanLine(to.y()) + to.x() * sizeof *row, row + inside.x(),
-                        inside.width() * sizeof *row);
-            if (y == inside.bottom())
+            std::memcpy(cell.scanLine(y - area.top()), row + area.x(), area.width() * sizeof *row);
+            if (y == area.bottom())
                 listener(index, std::exchange(cell, {}).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }

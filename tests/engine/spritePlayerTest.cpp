@@ -148,6 +148,7 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
         {"garbled", QByteArray(whole).replace(middle, 64, QByteArray(64, '\xff')), noiseCell},
         {"not a picture", "<html>", noiseCell},
         {"a cell too large to be made", whole, {0, 64, 1 << 26, 192}},
+        {"a cell that reaches past the sheet", whole, {0, 200, 64, 64}},
     };
     stage.setDensity(1);
     for (const auto& [damage, bytes, noiseAt] : damages) {
