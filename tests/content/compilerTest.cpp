@@ -63,6 +63,11 @@ constexpr auto slips = std::to_array<Slip>({
     {"drills/1.txt", "^pick.*", "pick | *1こ | *3こ", "more than one choice is marked"},
     {"drills/1.txt", "^pick.*", "pick | 1こ | 3こ", "no choice is marked"},
     {"drills/1.txt", "^ask.*", "ask | 何こ", "grade 1: 何"},
+    {"lessons/1.txt", "すうじを", "すう字を",
+     "字 must be written in kana, since grade 1 meets kanji in lesson 78"},
+    {"lessons/1.txt", "かん字の　かず", "かんじの　かず", "meets kanji in lesson 84"},
+    {"drills/1.txt", "^ask   \\| りんごは", "ask | 木の　りんごは", "木 must be written in kana"},
+    {"movies.txt", "くりあがりの", "くり上がりの", "lists its movies from the first day"},
     {"drills/1.txt", "^pick.*", "pick | *1こ | 3こ", "fails the check", false},
     {"drills/5.txt", "\\| 最大公約数の利用\\]", "| １０倍、１００倍と小数点の位置]",
      "stage 2 follows lesson 3,"},
@@ -83,25 +88,34 @@ constexpr auto slips = std::to_array<Slip>({
     {"pets/3.txt", "^\\[rooms\\]\n.*", "[rooms]", "expected 5 rows"},
 });
 
+/// Replaces the first match of `pattern` in `file` of a copy of the content; returns the line of the match.
+qsizetype slipInto(const QTemporaryDir& folder, const QString& file, const QString& pattern,
+                   const QString& replacement)
+{
+    std::filesystem::copy(TORVELA_SOURCE_DIR "/content", folder.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    QFile source(folder.filePath(file));
+    if (!source.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + file.toStdString());
+    QString text = source.readAll();
+    const auto match = QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text);
+    if (!match.hasMatch())
+        throw std::runtime_error(pattern.toStdString() + " is not in " + file.toStdString());
+    const auto line = text.first(match.capturedStart()).count('\n') + 1;
+    text.replace(match.capturedStart(), match.capturedLength(),
+                 QString(replacement).replace("\\0", match.captured()));
+    source.resize(0);
+    source.write(text.toUtf8());
+    return line;
+}
+
 TEST(Compiler, RefusesASlipByItsFileAndRow)
 {
     const KanjiDictionary kanji;
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.reason);
         const QTemporaryDir folder;
-        std::filesystem::copy(TORVELA_SOURCE_DIR "/content", folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        QFile file(folder.filePath(slip.file));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QString text = file.readAll();
-        const auto match = QRegularExpression(slip.pattern, QRegularExpression::MultilineOption).match(text);
-        ASSERT_TRUE(match.hasMatch());
-        const auto line = text.first(match.capturedStart()).count('\n') + 1;
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QString(slip.replacement).replace("\\0", match.captured()));
-        file.resize(0);
-        file.write(text.toUtf8());
-        file.close();
+        const auto line = slipInto(folder, slip.file, slip.pattern, slip.replacement);
 
         const std::string place = slip.file + (slip.namesItsRow ? ':' + std::to_string(line) + ": " : ":");
         EXPECT_THAT([&] { readMasterData(folder.path(), kanji); },
@@ -139,6 +153,29 @@ TEST(Compiler, OpensEachDrillWithTheLessonItFollows)
         SCOPED_TRACE(each.reason);
         EXPECT_THAT([&] { drillThresholds(each.drills, lessons); },
                     ThrowsMessage<Refusal>(HasSubstr(each.reason)));
+    }
+}
+
+TEST(Compiler, HoldsADrillToKanaWhenItOpensBeforeTheFirstKanjiLesson)
+{
+    const KanjiDictionary kanji;
+    // Grade 1's first Japanese drill has kanji in its heading; here it follows lesson 74 or lesson 78.
+    const QString heading = R"(^\[国語 \| 40 \| ひらがなと　カタカナ \|.*\|\K[^|]*\]$)";
+    struct Case {
+        const char* follows;
+        bool refused;
+    };
+    for (const Case& each :
+         {Case{" なつやすみの　ことを　はなそう]", true}, Case{" かん字の　かず　一から　十]", false}}) {
+        SCOPED_TRACE(each.follows);
+        const QTemporaryDir folder;
+        const int line = slipInto(folder, "drills/1.txt", heading, each.follows);
+        if (each.refused)
+            EXPECT_THAT([&] { readMasterData(folder.path(), kanji); },
+                        ThrowsMessage<Refusal>(AllOf(HasSubstr("drills/1.txt:" + std::to_string(line) + ": "),
+                                                     HasSubstr("must be written in kana"))));
+        else
+            EXPECT_NO_THROW(readMasterData(folder.path(), kanji));
     }
 }
 

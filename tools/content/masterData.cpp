@@ -5,6 +5,7 @@
 #include "content/pets.h"
 #include "content/plan.h"
 #include "content/prizes.h"
+#include "content/wording.h"
 
 namespace torvela::content {
 namespace {
@@ -52,7 +53,10 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
         }
         course.prizeConditions = prizeConditions(thresholds, titles, course, drillThresholds);
     }
-    checkDrills(readDrills(folder + "/drills"), kanji);
+    const std::vector<Drill> drills = readDrills(folder + "/drills");
+    checkDrills(drills, kanji);
+    expectKanaBeforeKanji(data.courses.front(), readTable(numbered("lessons", 1)), drills,
+                          movies.section("grade 1"), kanji);
 
     for (const CharaMaster& pet : data.pets) {
         const Table table = readTable(numbered("pets", pet.id));
