@@ -3,25 +3,6 @@
 #include <QRegularExpression>
 
 namespace torvela {
-namespace {
-
-using Reader = std::optional<Version> (*)(const QString&);
-
-std::strong_ordering orderOf(const QString& a, const QString& b, Reader read)
-{
-    const std::optional<Version> first = read(a);
-    const std::optional<Version> second = read(b);
-    if (first && second)
-        return *first <=> *second;
-    return a.toUtf8().compare(b.toUtf8()) <=> 0;
-}
-
-std::optional<Version> readMajorAndMinor(const QString& cut)
-{
-    return Version::parse(cut + ".0");
-}
-
-} // namespace
 
 std::optional<Version> Version::parse(const QString& text)
 {
@@ -39,12 +20,11 @@ QString majorAndMinor(const QString& version)
 
 std::strong_ordering compareVersions(const QString& a, const QString& b)
 {
-    return orderOf(a, b, &Version::parse);
-}
-
-std::strong_ordering compareMajorAndMinor(const QString& a, const QString& b)
-{
-    return orderOf(majorAndMinor(a), majorAndMinor(b), &readMajorAndMinor);
+    const std::optional<Version> first = Version::parse(a);
+    const std::optional<Version> second = Version::parse(b);
+    if (first && second)
+        return *first <=> *second;
+    return a.toUtf8().compare(b.toUtf8()) <=> 0;
 }
 
 } // namespace torvela

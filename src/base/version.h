@@ -27,7 +27,4 @@ QString majorAndMinor(const QString& version);
 /// "1.2.0".
 std::strong_ordering compareVersions(const QString& a, const QString& b);
 
-/// The same for the major and minor parts alone, so that the patch level doesn't count.
-std::strong_ordering compareMajorAndMinor(const QString& a, const QString& b);
-
 } // namespace torvela

@@ -1,5 +1,7 @@
 #include "dbUtil/versionFile.h"
 
+#include "dbUtil/changeVersion.h"
+
 #include <QStringList>
 
 namespace torvela {
@@ -9,6 +11,13 @@ std::optional<QString> valueAfter(const QString& key, const QString& line)
 {
     const qsizetype at = line.indexOf(key);
     return at < 0 ? std::nullopt : std::optional(line.mid(at + key.size()).trimmed());
+}
+
+/// Nothing unless the text before the second "." reads as two numbers.
+std::optional<Version> majorAndMinorOf(const QString& version)
+{
+    const std::optional<QString> cut = changeVersion(version);
+    return cut ? Version::parse(*cut + ".0") : std::nullopt;
 }
 
 } // namespace
@@ -29,11 +38,11 @@ VersionFile VersionFile::parse(const QString& text)
 
 VersionFile::Offer VersionFile::offerFor(const QString& running, int masterVersion) const
 {
-    const std::strong_ordering order =
-        appVersion ? compareMajorAndMinor(running, *appVersion) : std::strong_ordering::equal;
-    if (order > 0)
+    const std::optional<Version> ours = majorAndMinorOf(running);
+    const std::optional<Version> theirs = appVersion ? majorAndMinorOf(*appVersion) : ours;
+    if (!ours || !theirs || *theirs < *ours)
         return Offer::nothing;
-    if (order < 0)
+    if (*ours < *theirs)
         return Offer::newerApp;
     bool isNumber = false;
     const qint64 theirMaster = dbVersion.value_or("").toLongLong(&isNumber);

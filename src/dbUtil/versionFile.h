@@ -15,8 +15,9 @@ struct VersionFile {
     enum class Offer { nothing, newerApp, newerMaster };
 
     /// What the file offers an app of that version and master-data version. The patch level doesn't count,
-    /// master data are only for an app of the server's version, and a master-data version that can't be read
-    /// offers nothing.
+    /// master data are only for an app of the server's version, and a value that can't be read (an app
+    /// version whose major and minor parts aren't two numbers, a master-data version that isn't one) offers
+    /// nothing.
     Offer offerFor(const QString& running, int masterVersion) const;
 };
 

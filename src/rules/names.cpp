@@ -29,6 +29,18 @@ double returnTextLength(const QString& text)
     return static_cast<double>(sixths) / 6;
 }
 
+QString oneLine(const QString& typed)
+{
+    QString line;
+    for (const QChar character : typed) {
+        const QChar::Category category = character.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph)
+            line += character;
+    }
+    return line;
+}
+
 std::optional<QString> nameFault(const QString& name, int limit)
 {
     if (name.isEmpty())

@@ -11,6 +11,10 @@ inline constexpr int childNameLimit = 6;
 /// A text's width in full-width characters, measured on its UTF-8 bytes.
 double returnTextLength(const QString& text);
 
+/// What a name field holds: one line, without control characters or line and paragraph separators, which
+/// typing or pasting may bring in.
+QString oneLine(const QString& typed);
+
 /// What the child is told when the name is empty or wider than the limit; nothing when it passes.
 std::optional<QString> nameFault(const QString& name, int limit);
 

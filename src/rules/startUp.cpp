@@ -14,10 +14,12 @@ void rebuildMasters(Database& db)
     db.loadUpdateConf();
 }
 
+/// A stored version that doesn't read as numbers counts as older: the restore codes take their prefix from
+/// it, and a master that gives none would fail every backup and every restore for as long as it stays.
 bool isFromOlderApp(const Database& db)
 {
-    const QString& stored = db.mDB.updateConfMaster.appVersion;
-    return stored.isEmpty() || compareVersions(stored, db.appVersion()) < 0;
+    const std::optional<Version> stored = Version::parse(db.mDB.updateConfMaster.appVersion);
+    return !stored || *stored < Version::parse(db.appVersion());
 }
 
 void settleMasterUpdate(Database& db)

@@ -29,24 +29,16 @@ TEST(Dates, AreStoredWithoutLeadingZerosAndReadOnlyWhenReal)
 TEST(Version, ComparesNumberByNumberWhereBothAreNumbersAndOtherwiseAsText)
 {
     using std::strong_ordering;
-    const std::tuple<const char*, const char*, strong_ordering, strong_ordering> cases[] = {
-        // a, b, whole versions, major and minor parts
-        {"1.0.9", "1.0.10", strong_ordering::less, strong_ordering::equal},
-        {"1.10.0", "1.9.5", strong_ordering::greater, strong_ordering::greater},
-        {"1.0.4", "1.0.4", strong_ordering::equal, strong_ordering::equal},
-        {"1.1", "1.0.4", strong_ordering::greater, strong_ordering::greater},
-        {"1.0.4", "1.1", strong_ordering::less, strong_ordering::less},
-        {"1.9.4", "1.10", strong_ordering::greater, strong_ordering::less},
-        {"1.1", "1.1", strong_ordering::equal, strong_ordering::equal},
-        {"", "1.0.4", strong_ordering::less, strong_ordering::less},
-        {"next", "1.0.10", strong_ordering::greater, strong_ordering::greater},
-        {"2.0.beta", "2.0.0", strong_ordering::greater, strong_ordering::equal},
-        {"1.0.4\r", "1.0.4", strong_ordering::greater, strong_ordering::equal},
+    const std::tuple<const char*, const char*, strong_ordering> cases[] = {
+        {"1.0.9", "1.0.10", strong_ordering::less},     {"1.10.0", "1.9.5", strong_ordering::greater},
+        {"1.0.4", "1.0.4", strong_ordering::equal},     {"1.1", "1.0.4", strong_ordering::greater},
+        {"1.0.4", "1.1", strong_ordering::less},        {"1.9.4", "1.10", strong_ordering::greater},
+        {"1.1", "1.1", strong_ordering::equal},         {"", "1.0.4", strong_ordering::less},
+        {"next", "1.0.10", strong_ordering::greater},   {"2.0.beta", "2.0.0", strong_ordering::greater},
+        {"1.0.4\r", "1.0.4", strong_ordering::greater},
     };
-    for (const auto& [a, b, whole, majorAndMinor] : cases) {
-        EXPECT_EQ(compareVersions(a, b), whole) << a << " against " << b;
-        EXPECT_EQ(compareMajorAndMinor(a, b), majorAndMinor) << a << " against " << b;
-    }
+    for (const auto& [a, b, order] : cases)
+        EXPECT_EQ(compareVersions(a, b), order) << a << " against " << b;
     for (const char* text : {"", "1.0", "1.x.0", "../1.0.4", "1.0.4\n", "1.0.99999999999"})
         EXPECT_FALSE(Version::parse(text)) << text;
 }

@@ -50,7 +50,7 @@ TEST_F(Damage, AtStartUpIsPassedOverInSilence)
         {brokenOff("appVersion=9.0\n# the rest never comes")},
         {ScriptedServer::reply(500, "appVersion=9.0\n")},
         {ok(archive.left(4000))},
-        {ok("appVersion=0.99999999999999999999.x\ndbVersion=99999999999999999999\n")},
+        {ok("appVersion=99999999999999999999.x\ndbVersion=99999999999999999999\n")},
         {newer, brokenOff(archive)},
         {newer, ok(archive.left(archive.size() / 2))},
         {newer, ok(withChangedBytes(archive, 3))},

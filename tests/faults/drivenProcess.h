@@ -21,7 +21,7 @@ public:
 
     /// The message of the alert that is up, or nothing.
     QString alertMessage() const { return m_answer["alert"]["message"].toString(); }
-    bool isAtRest() const { return m_answer["lockOpen"].toBool() || m_answer["alert"].isObject(); }
+    bool isAtRest() const { return m_answer["acceptsPress"].toBool() || m_answer["alert"].isObject(); }
     /// The commands that the driver could not carry out.
     const QStringList& refused() const { return m_refused; }
 

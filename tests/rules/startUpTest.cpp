@@ -35,7 +35,7 @@ TEST_F(StartUpTest, TheMastersOfAnOlderAppAreRebuilt)
 {
     const std::vector<std::pair<QString, bool>> cases{{"1.0.9", true},   {"", true},        {"1.0", true},
                                                       {"0.9", true},     {"1.0.10", false}, {"1.0.11", false},
-                                                      {"10.0.0", false}, {"next", false},   {"1.1", false}};
+                                                      {"10.0.0", false}, {"next", true},    {"1.1", true}};
     for (const auto& [storedVersion, rebuilt] : cases) {
         sql(master, "UPDATE updateConfMaster SET version = 7, appVersion = '" + storedVersion + "'");
         launch("1.0.10");
@@ -75,9 +75,9 @@ TEST_F(StartUpTest, AStoredCodeRemovesNoOtherFile)
     }
 }
 
-TEST_F(StartUpTest, AServerMasterStaysUntilItsAppVersionSortsBeforeTheRunningOne)
+TEST_F(StartUpTest, AServerMasterStaysUnlessItsAppVersionIsOlderOrUnreadable)
 {
-    for (const auto& [appVersion, kept] : {std::pair("1.1", true), std::pair("1.0", false)}) {
+    for (const auto& [appVersion, kept] : {std::pair("1.1.0", true), std::pair("1.1", false)}) {
         write("server_class0.sqlite", read(master));
         sql("server_class0.sqlite",
             QString("UPDATE updateConfMaster SET version = 9, appVersion = '") + appVersion + "'");

@@ -114,6 +114,27 @@ TEST_F(BackUpScreen, EighteenChildrenGoThroughTheServerIntoAnotherFolderRowForRo
     EXPECT_TRUE(shows("ペット6の3"));
 }
 
+TEST_F(BackUpScreen, AMasterStaysOnlyUnderAVersionThatReadsAndIsNotOlderSoThatEveryBackupGetsACode)
+{
+    const std::pair<QString, bool> cases[] = {{"", false},     {"1.0", false},   {"1.1", false},
+                                              {"next", false}, {"1.0.3", false}, {"1.0.4", true},
+                                              {"1.1.0", true}};
+    arriveWith(1);
+    for (const auto& [stored, kept] : cases) {
+        sql(masterFileName, "UPDATE updateConfMaster SET version = 7, appVersion = '" + stored + "'");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(stored.toStdString() + ", start " + std::to_string(start));
+            arriveWith(0);
+            EXPECT_EQ(sql(masterFileName, "SELECT version, appVersion FROM updateConfMaster"),
+                      kept ? "7|" + stored : "1|1.0.4");
+            press("復元コード作成");
+            EXPECT_EQ(takeAlert(), "バックアップに成功しました。");
+            const QString prefix = kept ? stored.section('.', 0, 1) + '_' : "1.0_";
+            EXPECT_TRUE(records().cDB2.allUserBackUp.restoreCode.startsWith(prefix));
+        }
+    }
+}
+
 TEST_F(BackUpScreen, ARestoreThatFailsLeavesEveryRecordAsItWas)
 {
     arriveWith(0);

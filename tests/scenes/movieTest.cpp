@@ -1,3 +1,4 @@
+#include "drive/commands.h"
 #include "rules/reminders.h"
 #include "rules/topicMovies.h"
 #include "support/appFixture.h"
@@ -264,6 +265,25 @@ TEST_F(Movies, ASuspendThatOpensTheLockStartsNoSecondMovie)
     press("✕");
     EXPECT_FALSE(device->movie());
     EXPECT_EQ(stored("movieId, howMany FROM userMovie_1"), "1|1");
+}
+
+TEST_F(Movies, TheDriverTellsAnOpenLockFromAPressThatWouldBeTaken)
+{
+    options.system.platform = Platform::android;
+    launchAndSignUp();
+    switchReminder(records(), true);
+    openLessonStart();
+    press(movieButton);
+    ASSERT_TRUE(device->movie());
+    for (const char* command : {"suspend", "resume"}) {
+        const QJsonObject answer = runCommand(*device, command);
+        EXPECT_TRUE(answer["lockOpen"].toBool()) << command;
+        EXPECT_FALSE(answer["acceptsPress"].toBool()) << command;
+    }
+    device->back();
+    settle();
+    press(cheer);
+    EXPECT_TRUE(runCommand(*device, "wait 0")["acceptsPress"].toBool());
 }
 
 } // namespace

@@ -59,6 +59,28 @@ TEST_F(SettingUp, APetsNameIsTestedAndThenKeptExactlyAsTyped)
     EXPECT_TRUE(shows(odd));
 }
 
+TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksArePastedIntoIt)
+{
+    openSettings();
+    press("へんこう");
+    device->type("\r\n\t");
+    press("OK");
+    EXPECT_TRUE(shows("！　なまえが　ないよ"));
+    // Six wide, the limit, once the breaks are gone.
+    device->type("\tさくら\u2028さくら\u2029\r\n");
+    press("OK");
+    EXPECT_TRUE(shows("さくらさくら"));
+
+    launch();
+    press("あたらしく　とうろく#1", "anime_2_egg.png", "この　たまごに　する");
+    device->wait(500);
+    device->type("ミ\nケ\u0085\x1b");
+    press("この　なまえに　する");
+    EXPECT_EQ(sql("custom_1.sqlite", "SELECT userName FROM userBasic WHERE id = 1;"
+                                     "SELECT charaName FROM userBasic WHERE id = 2"),
+              "さくらさくら;ミケ");
+}
+
 TEST_F(SettingUp, ANameAcceptedWithOkSurvivesAKill)
 {
     openSettings();

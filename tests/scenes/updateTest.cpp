@@ -73,6 +73,30 @@ TEST_F(Updating, EveryRoadOfThePromptEndsOnTheFirstScreenAndOnlyOneOpensTheStore
     }
 }
 
+TEST_F(Updating, OnlyAServerVersionThatReadsAsNewerRaisesThePromptAndNoUnreadableOneFetchesMasters)
+{
+    launch();
+    write("new.sqlite", read("master.sqlite"));
+    sql("new.sqlite", "UPDATE updateConfMaster SET version = 2");
+    server.put(LocalServer::updateFolder + QString("server_class0_PC.zip"),
+               archiveOf({{"server_class0.sqlite", read("new.sqlite")}}));
+    QFile::remove(path("new.sqlite"));
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        // the server's app version, whether it prompts, the master update state after the check
+        {"next", false, "false|false"},   {"1.1", false, "false|false"},
+        {"v1.0.4", false, "false|false"}, {"99999999999999999999.x", false, "false|false"},
+        {"1.1.0", true, "false|false"},   {"1.0.4", false, "true|true"},
+    };
+    for (const auto& [version, prompted, state] : cases) {
+        SCOPED_TRACE(version);
+        server.announce(QByteArray("appVersion=") + version + "\ndbVersion=2\n");
+        launch();
+        EXPECT_EQ(device->alert() ? device->alert()->title : "", prompted ? prompt : "");
+        EXPECT_EQ(device->scene(), prompted ? "loadDB" : "gakunennSelect");
+        EXPECT_EQ(sql("master.sqlite", "SELECT updateFlg, replaceFlg FROM updateConfMaster"), state);
+    }
+}
+
 TEST_F(Updating, EachPlatformAndDebugModeHaveAVersionFileOfTheirOwn)
 {
     const auto isPrompted = [this](Platform platform, bool debug) {

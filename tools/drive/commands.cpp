@@ -78,6 +78,7 @@ QJsonObject runCommand(Device& device, const QString& line)
     answer["scene"] = device.scene();
     answer["overlay"] = overlay ? QJsonValue(*overlay) : QJsonValue::Null;
     answer["lockOpen"] = device.lockOpen();
+    answer["acceptsPress"] = device.acceptsPress();
     answer["busy"] = device.busy();
     answer["movie"] = device.movie();
     answer["alert"] = describe(device.alert());

@@ -36,7 +36,10 @@ public:
 
     QString scene();
     std::optional<QString> overlay();
+    /// The lock's flag alone, which scheduling the reminders opens while a flow may still hold the press.
     bool lockOpen() { return m_app->control.lock.getBtnIsActive(); }
+    /// Whether a press on a button would be taken now.
+    bool acceptsPress() { return m_app->control.lock.acceptsPress(); }
     bool busy() { return engine().dialogs.isActivityIndicatorOn(); }
     bool movie() { return !engine().stage.movieLayer().childNodes().empty(); }
     const Alert* alert() { return engine().dialogs.alert(); }

@@ -63,9 +63,9 @@ private:
         TextField& field = popUp.addTextField(right.down(0.21, 0.38), m_selected->name);
         popUp.addMessage(right.down(0.42, 0.54), "このこに　なまえを　つけてね");
         Text& errorLine = popUp.addErrorLine(right.down(0.55, 0.67));
-        popUp.addButton(
-            right.down(0.71, 0.9), "この　なまえに　する",
-            pressing(soundTable::btnGo, [this, &field, &errorLine] { accept(field.text(), errorLine); }));
+        popUp.addButton(right.down(0.71, 0.9), "この　なまえに　する",
+                        pressing(soundTable::btnGo,
+                                 [this, &field, &errorLine] { accept(oneLine(field.text()), errorLine); }));
     }
 
     void accept(const QString& name, Text& errorLine)

@@ -104,7 +104,7 @@ private:
             })();
         });
         popUp.addButton(popUp.footButton(), "OK", pressing(soundTable::btnGo, [this, &field, &errorLine] {
-                            acceptName(field.text(), errorLine);
+                            acceptName(oneLine(field.text()), errorLine);
                         }));
     }
 
