@@ -41,6 +41,8 @@ struct Engine {
 
     const SystemInfo system;
     const QString documents;
+    /// The app's own temporary folder beside the documents: emptied at each start, made when first needed.
+    const QString temporary;
     const QString caFile;
     Host& host;
     Clock clock;

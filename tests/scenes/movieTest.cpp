@@ -3,9 +3,6 @@
 #include "support/appFixture.h"
 #include "support/scriptedServer.h"
 
-#include <QDirIterator>
-#include <QScopeGuard>
-
 namespace torvela {
 namespace {
 
@@ -209,16 +206,17 @@ TEST_F(Movies, TheListCountsEachEntrysPlaysInARecordOfItsOwn)
 
 TEST_F(Movies, AndroidPlaysADownloadWhileSuspendedAndEndsAtTheResume)
 {
-    const QTemporaryDir temporary;
-    const auto restore = qScopeGuard([before = QDir::tempPath()] { qputenv("TMPDIR", before.toUtf8()); });
-    qputenv("TMPDIR", temporary.path().toUtf8());
-    const auto isDownloaded = [&temporary] {
-        return QDirIterator(temporary.path(), {"temp.mp4"}, QDir::Files, QDirIterator::Subdirectories)
-            .hasNext();
-    };
     options.system.platform = Platform::android;
     launchAndSignUp();
     switchReminder(records(), true);
+    const QString download = device->engine().temporary + "/temp.mp4";
+    const auto isDownloaded = [&download] { return QFile::exists(download); };
+    // As a kill during a movie leaves it.
+    writeBytes(download, "the movie of a run that was killed");
+    launch();
+    EXPECT_FALSE(isDownloaded());
+    press("ぼうけんねこ");
+    journey::closePopUps(*device);
     openLessonStart();
 
     press(movieButton);
