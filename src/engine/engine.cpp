@@ -24,11 +24,21 @@ void Engine::setInBackground(bool inBackground)
         movie->setPaused(true);
     clock.setFrozen(inBackground);
     audio.setSuspended(inBackground);
+    // Before the resume, so that on Android the app goes from the background straight into the player.
+    if (!inBackground && m_movieInWaiting)
+        std::exchange(m_movieInWaiting, {})();
     lifeCycle.setAbsent(LifeCycle::Absence::background, inBackground);
 }
 
 void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended)
 {
+    if (clock.isFrozen()) {
+        m_movieInWaiting = [this, alive = QPointer(&owner), source, ended = std::move(ended)]() mutable {
+            if (alive)
+                playMovie(*alive, source, std::move(ended));
+        };
+        return;
+    }
     const auto closed = [this, alive = QPointer(&owner), ended = std::move(ended)](Video::End how) {
         if (alive)
             ended(how);
