@@ -4,6 +4,7 @@
 #include "control/popUp.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace torvela {
 namespace {
@@ -55,7 +56,9 @@ private:
 
     void download(const QUrl& address)
     {
-        if (!QDir().mkpath(m_engine.temporary))
+        // As private as the documents beside it.
+        QDir().mkdir(m_engine.temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!QFileInfo(m_engine.temporary).isDir())
             return end(Video::End::failed);
         m_scene.setBusy(true);
         m_file = m_engine.temporary + "/temp.mp4";
