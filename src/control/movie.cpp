@@ -3,7 +3,8 @@
 #include "control/movieInfo.h"
 #include "control/popUp.h"
 
-#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 
 namespace torvela {
 namespace {
@@ -29,6 +30,12 @@ public:
     {
     }
 
+    ~MovieRun() override
+    {
+        if (!m_file.isEmpty())
+            QFile::remove(m_file);
+    }
+
     void request(const QString& identifier)
     {
         m_engine.http.request(
@@ -49,25 +56,26 @@ private:
 
     void download(const QUrl& address)
     {
-        const QTemporaryDir& folder = m_temporaryFolder.emplace();
-        if (!folder.isValid())
+        // As private as the documents beside it.
+        QDir().mkdir(m_engine.temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!QFileInfo(m_engine.temporary).isDir())
             return end(Video::End::failed);
         m_scene.setBusy(true);
-        const QString file = folder.filePath("temp.mp4");
-        m_engine.http.download(*this, {.url = address, .replyLimit = maxMovieBytes}, file,
-                               [this, file](const HttpResponse& response) {
+        m_file = m_engine.temporary + "/temp.mp4";
+        m_engine.http.download(*this, {.url = address, .replyLimit = maxMovieBytes}, m_file,
+                               [this](const HttpResponse& response) {
                                    m_scene.setBusy(false);
                                    if (response.succeeded())
-                                       playDownloaded(file);
+                                       playDownloaded();
                                    else
                                        end(Video::End::failed);
                                });
     }
 
     /// The player suspends the app, so the run goes on only at the resume.
-    void playDownloaded(const QString& file)
+    void playDownloaded()
     {
-        m_engine.playMovie(*this, QUrl::fromLocalFile(file), [this](Video::End how) {
+        m_engine.playMovie(*this, QUrl::fromLocalFile(m_file), [this](Video::End how) {
             m_engine.lifeCycle.listen(*this, SystemEvent::resume, [this, how] { end(how); });
         });
     }
@@ -91,7 +99,7 @@ private:
     Scene& m_scene;
     Engine& m_engine;
     Action m_endStep;
-    std::optional<QTemporaryDir> m_temporaryFolder;
+    QString m_file; ///< the download, on Android
 };
 
 } // namespace

@@ -1,12 +1,18 @@
 #include "engine/engine.h"
 
+#include <QDir>
+
 namespace torvela {
 
 Engine::Engine(const EngineOptions& options, QString trusted, Host& theHost)
-    : system(options.system), documents(options.documents), caFile(std::move(trusted)), host(theHost),
-      clock(options.virtualStart), assets(options.assets), audio(clock, assets, !options.virtualStart),
-      stage(clock, assets, options.screen)
+    : system(options.system), documents(options.documents), temporary(QDir::cleanPath(documents) + ".tmp"),
+      caFile(std::move(trusted)), host(theHost), clock(options.virtualStart), assets(options.assets),
+      audio(clock, assets, !options.virtualStart), stage(clock, assets, options.screen)
 {
+    // What a run left there is of no use to this one, which may have followed a kill.
+    QDir folder(temporary);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }
 
 void Engine::setInBackground(bool inBackground)
@@ -18,11 +24,21 @@ void Engine::setInBackground(bool inBackground)
         movie->setPaused(true);
     clock.setFrozen(inBackground);
     audio.setSuspended(inBackground);
+    // Before the resume, so that on Android the app goes from the background straight into the player.
+    if (!inBackground && m_movieInWaiting)
+        std::exchange(m_movieInWaiting, {})();
     lifeCycle.setAbsent(LifeCycle::Absence::background, inBackground);
 }
 
 void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended)
 {
+    if (clock.isFrozen()) {
+        m_movieInWaiting = [this, alive = QPointer(&owner), source, ended = std::move(ended)]() mutable {
+            if (alive)
+                playMovie(*alive, source, std::move(ended));
+        };
+        return;
+    }
     const auto closed = [this, alive = QPointer(&owner), ended = std::move(ended)](Video::End how) {
         if (alive)
             ended(how);

@@ -36,11 +36,14 @@ struct Engine {
     bool isWorking() const { return http.busy() || zip.busy() || (movie && movie->video().opening()); }
 
     /// Opens the movie player on an address or a local file. On Android that suspends the app until it
-    /// closes. On a virtual clock the movie keeps to that clock, as a sound does.
+    /// closes. On a virtual clock the movie keeps to that clock, as a sound does. In the background the
+    /// player waits, unopened, for the app to come back to the front.
     void playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended);
 
     const SystemInfo system;
     const QString documents;
+    /// The app's own temporary folder beside the documents: emptied at each start, made when first needed.
+    const QString temporary;
     const QString caFile;
     Host& host;
     Clock clock;
@@ -55,6 +58,9 @@ struct Engine {
     SceneManager scenes{stage};
     Dialogs dialogs{stage};
     QPointer<MoviePlayer> movie; ///< while one is up
+
+private:
+    std::function<void()> m_movieInWaiting;
 };
 
 } // namespace torvela

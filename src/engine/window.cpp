@@ -2,8 +2,11 @@
 
 #include "engine/widgets/textField.h"
 
+#include <QApplication>
+
 #include <csignal>
 #include <sys/eventfd.h>
+#include <xcb/xcb.h>
 
 namespace torvela {
 namespace {
@@ -37,6 +40,7 @@ Window::Window(Engine& engine)
         m_signals.setEnabled(false);
         close();
     });
+    QApplication::instance()->installNativeEventFilter(this);
 }
 
 void Window::resizeEvent(QResizeEvent* event)
@@ -76,6 +80,19 @@ void Window::closeEvent(QCloseEvent* event)
     m_engine.setInBackground(true);
     m_engine.lifeCycle.exit();
     event->accept();
+}
+
+/// Another program may destroy the window outright, which Qt passes over: the app then ends as at a close.
+bool Window::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    // The server's own notice only: one that another program sends has the high bit set.
+    const auto* event = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (event->response_type == XCB_DESTROY_NOTIFY && event->window == internalWinId())
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    return false;
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

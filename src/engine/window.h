@@ -3,13 +3,14 @@
 
 #include "engine/engine.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QSocketNotifier>
 
 namespace torvela {
 
-class Window : public QGraphicsView {
+class Window : public QGraphicsView, private QAbstractNativeEventFilter {
 public:
     explicit Window(Engine& engine);
 
@@ -29,6 +30,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
     QPointF contentPoint(const QSinglePointEvent& event) const;
     bool isInEditedField(const QMouseEvent& event);
 

@@ -3,9 +3,7 @@
 #include "rules/topicMovies.h"
 #include "support/appFixture.h"
 #include "support/scriptedServer.h"
-
-#include <QDirIterator>
-#include <QScopeGuard>
+#include "support/waiting.h"
 
 namespace torvela {
 namespace {
@@ -210,16 +208,17 @@ TEST_F(Movies, TheListCountsEachEntrysPlaysInARecordOfItsOwn)
 
 TEST_F(Movies, AndroidPlaysADownloadWhileSuspendedAndEndsAtTheResume)
 {
-    const QTemporaryDir temporary;
-    const auto restore = qScopeGuard([before = QDir::tempPath()] { qputenv("TMPDIR", before.toUtf8()); });
-    qputenv("TMPDIR", temporary.path().toUtf8());
-    const auto isDownloaded = [&temporary] {
-        return QDirIterator(temporary.path(), {"temp.mp4"}, QDir::Files, QDirIterator::Subdirectories)
-            .hasNext();
-    };
     options.system.platform = Platform::android;
     launchAndSignUp();
     switchReminder(records(), true);
+    const QString download = device->engine().temporary + "/temp.mp4";
+    const auto isDownloaded = [&download] { return QFile::exists(download); };
+    // As a kill during a movie leaves it.
+    writeBytes(download, "the movie of a run that was killed");
+    launch();
+    EXPECT_FALSE(isDownloaded());
+    press("ぼうけんねこ");
+    journey::closePopUps(*device);
     openLessonStart();
 
     press(movieButton);
@@ -242,6 +241,43 @@ TEST_F(Movies, AndroidPlaysADownloadWhileSuspendedAndEndsAtTheResume)
     device->wait(2000);
     EXPECT_FALSE(shows(cheer));
     EXPECT_EQ(device->scene(), "start");
+}
+
+TEST_F(Movies, AMovieDueWhileTheAppIsAwayOpensAtTheResumeAndPlaysWhole)
+{
+    enum class Landing { infoReply, downloadEnd };
+    const std::tuple<Platform, Landing, const char*> cases[] = {
+        {Platform::pc, Landing::infoReply, "pc, the movie's address"},
+        {Platform::ios, Landing::infoReply, "ios, the movie's address"},
+        {Platform::android, Landing::infoReply, "android, the movie's address"},
+        {Platform::android, Landing::downloadEnd, "android, the download's end"},
+    };
+    for (const auto& [platform, landing, what] : cases) {
+        SCOPED_TRACE(what);
+        options.system.platform = platform;
+        device.reset();
+        QDir(documents()).removeRecursively();
+        launchAndSignUp();
+        openLessonStart();
+
+        device->tap(movieButton);
+        device->engine().clock.advance(1000); // the click is over, and the request has gone
+        if (landing == Landing::downloadEnd)
+            waitUntil([this] { return device->busy(); });
+        device->suspend();
+        waitUntil([this] { return !device->engine().isWorking(); });
+        EXPECT_FALSE(device->movie());
+
+        device->resume();
+        ASSERT_TRUE(device->movie());
+        device->wait(7900);
+        ASSERT_TRUE(device->movie()) << "it plays from the start";
+        EXPECT_FALSE(device->engine().movie->video().paused());
+        device->wait(200);
+        EXPECT_FALSE(device->movie());
+        device->wait(1000);
+        EXPECT_TRUE(shows(cheer));
+    }
 }
 
 TEST_F(Movies, ASuspendThatOpensTheLockStartsNoSecondMovie)
