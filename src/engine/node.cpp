@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +82,26 @@ void Node::onTap(Action tapped)
 {
     swallowTouches();
     m_tapped = std::move(tapped);
+}
+
+QRectF Node::reach() const
+{
+    const QRectF drawn = m_box.rect();
+    const QTransform toScreen = sceneTransform();
+    const QRectF shown = toScreen.mapRect(drawn);
+    // One that can't be seen, such as a folded menu's, is not aimed at.
+    if (!reachGrows() || effectiveOpacity() <= 0 || shown.isEmpty() || !toScreen.isInvertible())
+        return drawn;
+    const double dx = std::max(0.0, fingertip - shown.width()) / 2;
+    const double dy = std::max(0.0, fingertip - shown.height()) / 2;
+    QRectF wanted = shown.adjusted(-dx, -dy, dx, dy);
+    // What grows past the edge of the screen comes back inside it, as far as the growth goes.
+    const QRectF screen = m_stage.screen().rect();
+    wanted.translate(std::clamp(screen.left() - wanted.left(), 0.0, shown.left() - wanted.left()),
+                     std::clamp(screen.top() - wanted.top(), 0.0, shown.top() - wanted.top()));
+    wanted.translate(-std::clamp(wanted.right() - screen.right(), 0.0, wanted.right() - shown.right()),
+                     -std::clamp(wanted.bottom() - screen.bottom(), 0.0, wanted.bottom() - shown.bottom()));
+    return toScreen.inverted().mapRect(wanted);
 }
 
 void Node::touch(const Touch& touch)

@@ -75,9 +75,20 @@ public:
     void onTap(Action tapped);
     void swallowTouches() { m_takesTouches = true; }
     bool takesTouches() const { return m_takesTouches; }
+    /// Whether a touch makes it act, rather than only keeping the touch from what lies behind it.
+    virtual bool isControl() const { return m_began || m_tapped; }
 
+    /// The side of the least square that a child's finger is sure to hit, in content units.
+    static constexpr double fingertip = 44;
+    /// Where a touch reaches the node, in its own coordinates. A control's box is grown about its centre
+    /// to a fingertip square on the screen, and moved inward where it would pass the screen's edge. What
+    /// the control draws stays as it is.
+    QRectF reach() const;
+    /// Keeps the reach to the box, for the rows of a wheel, which lie edge to edge.
+    void keepReachToBox() { m_grows = false; }
+    bool reachGrows() const { return m_grows && isControl(); }
     /// Whether the point, in the node's own coordinates, lies on it.
-    virtual bool isHit(QPointF point) const { return m_box.rect().contains(point); }
+    virtual bool isHit(QPointF point) const { return reach().contains(point); }
     virtual void touch(const Touch& touch);
 
     /// What the node shows, for those who can't look: its text, or its picture's path below "images/".
@@ -94,6 +105,7 @@ private:
     Stage& m_stage;
     Box m_box;
     bool m_takesTouches = false;
+    bool m_grows = true;
     Action m_began;
     Action m_tapped;
 };

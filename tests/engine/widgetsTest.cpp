@@ -41,6 +41,22 @@ TEST_F(Widgets, AButtonActsOnlyOnAReleaseOnItself)
     EXPECT_THAT(log, ElementsAre("released"));
 }
 
+TEST_F(Widgets, ASmallControlIsReachedOverAFingertipSquareThatStaysOnTheScreen)
+{
+    // A 20 x 30 button in the top-left corner, and a scaled-down one in the middle of the screen.
+    auto& corner = root.add<PlateButton>(Box{0, 0, 20, 30}, ButtonLook{});
+    corner.onRelease(noting("corner"));
+    auto& middle = root.add(Box{300, 160, 40, 40});
+    middle.setScale(0.5);
+    middle.add(Box{-10, -10, 20, 20}).onTap(noting("middle"));
+
+    for (const QPointF at : {QPointF(43, 43), QPointF(320 - 21.5, 180), QPointF(320, 180 + 21.5)})
+        tap(at);
+    for (const QPointF at : {QPointF(45, 10), QPointF(10, 45), QPointF(320 + 23, 180)})
+        tap(at);
+    EXPECT_THAT(log, ElementsAre("corner", "middle", "middle"));
+}
+
 TEST_F(Widgets, InAListADragIsNoTapAndAFlickGlidesOnWithinItsEnds)
 {
     auto& list = root.add<ScrollView>(Box{0, 100, 200, 200});

@@ -12,6 +12,7 @@ public:
     Button(Node& parent, const Box& box);
 
     void onRelease(Action action) { m_action = std::move(action); }
+    bool isControl() const override { return true; }
 
     /// A disabled button (`setEnabled`) takes touches and ignores them.
     void touch(const Touch& touch) override;

@@ -26,6 +26,7 @@ PickerWheel::PickerWheel(Node& parent, const Box& box, const QStringList& labels
             m_view->content().add<Text>(place, labels[row], TextStyle{m_rowHeight * 0.7, {60, 60, 60}});
         label.setObjectName("@row:" + labels[row]);
         label.onTap([this, row] { m_view->scrollTo(row * m_rowHeight, 150); });
+        label.keepReachToBox();
     }
     m_view->scrollTo(startRow * m_rowHeight, 0);
 

@@ -16,6 +16,7 @@ public:
     void setProgress(double progress);
 
     void touch(const Touch& touch) override;
+    bool isControl() const override { return true; }
 
 protected:
     void draw(QPainter& painter) override;

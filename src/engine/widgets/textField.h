@@ -19,6 +19,7 @@ public:
     void onEditing(Action began, Action ended);
 
     void touch(const Touch& touch) override;
+    bool isControl() const override { return true; }
     std::optional<QString> shownText() const override;
 
 private:

@@ -25,9 +25,15 @@ struct Fit {
 
 constexpr Fit fits[] = {{30, 1.1}, {28, 1}, {26, 0.97}, {24, 0.92}, {22, 0.9}, {22, 0.82}, {20, 0.82}};
 
-void drawCard(Drawing& drawing, const QRectF& card, int index, double badgeY)
+/// A choice's place: its number, and a thin rule before the next choice in the row. The page has real
+/// buttons for the answers just below it, so a choice is drawn flat on the page, with nothing that looks
+/// like something to press.
+void drawCard(Drawing& drawing, const QRectF& card, int index, double badgeY, bool ruledRight)
 {
-    drawing.rect(card.adjusted(1, 1, -1, -1), colour::mist, {colour::sky, 2}, 12);
+    drawing.add(QString(), card);
+    if (ruledRight)
+        drawing.line({card.right() + gap / 2, card.top() + 4}, {card.right() + gap / 2, card.bottom() - 4},
+                     gridPen);
     drawing.art("badges#n" + QString::number(index + 1), {card.left() + 5 + badgeSize / 2, badgeY},
                 badgeSize);
 }
@@ -51,7 +57,7 @@ std::optional<Drawing> textCards(const QStringList& choices, double type, double
         for (int i = 0; i < count; ++i) {
             const int row = i / columns;
             const QRectF card(QPointF(i % columns * (size.width() + gap), row * (size.height() + 3)), size);
-            drawCard(cards, card, i, card.center().y());
+            drawCard(cards, card, i, card.center().y(), i % columns < columns - 1 && i + 1 < count);
             cards.addCentred(texts[i],
                              {card.left() + indent + texts[i].bounds().width() / 2, card.center().y()});
         }
@@ -73,7 +79,7 @@ Drawing figureCards(const QStringList& choices, QSizeF room)
     Drawing cards;
     for (int i = 0; i < choices.size(); ++i) {
         const QRectF card(QPointF(i * (size.width() + gap), 0), size);
-        drawCard(cards, card, i, 5 + badgeSize / 2);
+        drawCard(cards, card, i, 5 + badgeSize / 2, i + 1 < choices.size());
         cards.addCentred(figures[i], card.center() + QPointF(0, badgeSize / 2 - 2), scale);
     }
     return cards;
