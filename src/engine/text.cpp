@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace torvela {
 namespace {
 
@@ -41,14 +43,37 @@ QSizeF breakLines(QTextLayout& layout, double width)
     return {widest, (layout.lineCount() - 1) * lineHeight + layoutSize};
 }
 
-/// `origin` is the left end of the line's baseline.
-void slashZeros(QPainter& painter, const QString& text, const QTextLine& line, QPointF origin)
+/// The type's zero at the layout size, about the middle of its advance on the baseline.
+struct ZeroShape {
+    QRectF oval;
+    double stroke = 0; ///< how thick its sides are
+};
+
+ZeroShape measureZero(bool bold)
 {
-    painter.setPen(QPen(painter.pen().color(), 0.05 * layoutSize, Qt::SolidLine, Qt::RoundCap));
+    const QFont font = screenFont(layoutSize, bold);
+    QPainterPath outline;
+    outline.addText(-QFontMetricsF(font).horizontalAdvance('0') / 2, 0, font, "0");
+    ZeroShape zero{outline.boundingRect()};
+    constexpr double step = 0.01 * layoutSize;
+    const double middle = zero.oval.center().y();
+    double x = zero.oval.left();
+    while (x < zero.oval.right() && !outline.contains(QPointF(x, middle)))
+        x += step;
+    const double outside = x;
+    while (x < zero.oval.right() && outline.contains(QPointF(x, middle)))
+        x += step;
+    zero.stroke = x - outside;
+    return zero;
+}
+
+/// `origin` is the left end of the line's baseline.
+void slashZeros(QPainter& painter, const QString& text, const QTextLine& line, QPointF origin, bool bold)
+{
     for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at)
         if (text[at] == '0')
-            painter.drawLine(origin + QPointF(line.cursorToX(at) + 0.13 * layoutSize, -0.12 * layoutSize),
-                             origin + QPointF(line.cursorToX(at) + 0.37 * layoutSize, -0.64 * layoutSize));
+            slashZero(painter, origin + QPointF((line.cursorToX(at) + line.cursorToX(at + 1)) / 2, 0),
+                      layoutSize, bold);
 }
 
 } // namespace
@@ -61,6 +86,20 @@ QFont screenFont(int size, bool bold)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+void slashZero(QPainter& painter, QPointF centre, double size, bool bold)
+{
+    static const std::array<ZeroShape, 2> shapes{measureZero(false), measureZero(true)};
+    const ZeroShape& zero = shapes[bold];
+    const double scale = size / layoutSize;
+    const QRectF oval(centre + zero.oval.topLeft() * scale, zero.oval.size() * scale);
+    const QPointF slant(0.2 * oval.width(), -0.34 * oval.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(painter.pen().color(), zero.stroke * scale, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(oval.center() - slant, oval.center() + slant);
+    painter.restore();
 }
 
 double textWidth(const QString& text, double size)
@@ -148,7 +187,7 @@ void Text::drawLines(QPainter& painter, double share, QPointF shift)
         const QPointF origin = shift + QPointF(-share * line.naturalTextWidth(), i * lineHeight + baseline);
         line.draw(&painter, origin - QPointF(0, line.ascent()));
         if (m_style.slashedZeros)
-            slashZeros(painter, m_text, line, origin);
+            slashZeros(painter, m_text, line, origin, m_style.bold);
     }
 }
 

@@ -22,6 +22,10 @@ struct TextStyle {
 /// The type of the screens, at a whole size.
 QFont screenFont(int size, bool bold = false);
 
+/// Slashes a zero of the screens' type, set at `size`, whose advance is centred on `centre` of the baseline,
+/// as heavily as the type's own strokes, so that it is plainly not an O.
+void slashZero(QPainter& painter, QPointF centre, double size, bool bold = false);
+
 /// The width of one line at a size.
 double textWidth(const QString& text, double size);
 /// The height of a text that is wrapped within a width.
