@@ -1,4 +1,5 @@
-// Plain text in a box. It shrinks where it would not fit, and may wrap by the Japanese line-breaking rules.
+// Plain text in a box. It shrinks where it would not fit, and may wrap: between phrases where it can, and by
+// the Japanese line-breaking rules within them.
 #pragma once
 
 #include "engine/node.h"
@@ -41,6 +42,8 @@ public:
 
     /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();
+    /// The lines as they are drawn, without the spaces at which they break.
+    QStringList lines();
 
     std::optional<QString> shownText() const override;
     QRectF boundingRect() const override { return box().inset(-2).rect(); }
