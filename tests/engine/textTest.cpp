@@ -81,6 +81,7 @@ TEST_F(TextOnScreen, TitlesBreakBetweenPhrasesOrByTheRulesOfJapaneseTypeIntoEven
         {"いえの　しごとを　見つけよう", 13, {"いえの　しごとを", "見つけよう"}},
         {"「や」「ら」「わ」の　ぎょうと　「ん」", 13, {"「や」「ら」「わ」の", "ぎょうと　「ん」"}},
         {"町の　お店を　見つけよう", 20, {"町の　お店を　見つけよう"}},
+        {"町の　お店を\n見つけよう", 20, {"町の　お店を", "見つけよう"}},
         // Without spaces: even lines, none of one character, none starting with a small kana, "ー" or a
         // closing
         // bracket or point, none ending with an opening bracket.
