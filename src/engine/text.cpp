@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 namespace torvela {
 namespace {
 
@@ -16,39 +20,227 @@ constexpr QStringView cross = u"✕";
 constexpr QStringView smallCross = u"×";
 constexpr QStringView ring = u"◯";
 
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\u3000';
+}
+
+// No line starts with these: points, closing brackets, small kana, and the marks of long or repeated sounds.
+constexpr QStringView noLineStart =
+    u"、。，．,.・：；:;！？!?‼⁇⁈⁉…‥」』）］｝〕〉》】〙〗〟’”｠)]}ーｰ〜～ゝゞヽヾ々〻"
+    u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
+// No line ends with these: opening brackets.
+constexpr QStringView noLineEnd = u"「『（［｛〔〈《【〘〖〝‘“｟([{";
+
+/// A letter or digit of the alphabet, half-width or full-width: a word or number of them stays on one line.
+bool isAlphanumeric(QChar c)
+{
+    return c.isLetterOrNumber() && (c.unicode() < 0x2E80 || (c.unicode() >= u'０' && c.unicode() <= u'ｚ'));
+}
+
+/// Chooses where a paragraph breaks: at the spaces between its phrases where a whole phrase fits a line,
+/// within a phrase only where the rules of Japanese type allow, and so that its lines are of similar width.
+class LineBreaker {
+public:
+    /// `x` holds the left end of each character, and the paragraph's end, as they lie on one unbroken line.
+    LineBreaker(QStringView text, std::vector<double> x) : m_text(text), m_x(std::move(x)) {}
+
+    /// Where the lines after the first begin.
+    std::vector<qsizetype> breaks(double room) const
+    {
+        const std::vector<qsizetype> fewest = breaks(room, room);
+        if (fewest.empty())
+            return fewest;
+        // The narrowest measure that takes no more lines evens them out.
+        double narrow = 0;
+        double wide = room;
+        for (int step = 0; step < 16; ++step) {
+            const double middle = (narrow + wide) / 2;
+            const std::vector<qsizetype> tried = breaks(middle, room);
+            (tried.size() <= fewest.size() && widest(tried) <= room ? wide : narrow) = middle;
+        }
+        return breaks(wide, room);
+    }
+
+private:
+    qsizetype end() const { return m_text.size(); }
+
+    /// The width of the characters from `from` to `to`, without the spaces at its end.
+    double width(qsizetype from, qsizetype to) const
+    {
+        while (to > from && isSpace(m_text[to - 1]))
+            --to;
+        return m_x[to] - m_x[from];
+    }
+
+    double widest(const std::vector<qsizetype>& breaks) const
+    {
+        double most = 0;
+        qsizetype from = 0;
+        for (const qsizetype to : breaks)
+            most = std::max(most, width(std::exchange(from, to), to));
+        return std::max(most, width(from, end()));
+    }
+
+    qsizetype letters(qsizetype from, qsizetype to) const
+    {
+        return std::ranges::count_if(m_text.sliced(from, to - from),
+                                     [](QChar c) { return !isSpace(c) && !c.isLowSurrogate(); });
+    }
+
+    qsizetype next(qsizetype at) const
+    {
+        ++at;
+        while (at < end() && (m_text[at].isLowSurrogate() || m_text[at].isMark()))
+            ++at;
+        return at;
+    }
+
+    /// Whether a line that begins at `from` may end where the next begins, at `at`.
+    bool mayBreak(qsizetype from, qsizetype at) const
+    {
+        const QChar first = m_text[at];
+        if (first.isLowSurrogate() || first.isMark() || isSpace(first) || noLineStart.contains(first))
+            return false;
+        qsizetype last = at - 1;
+        while (last >= from && isSpace(m_text[last]))
+            --last;
+        if (last < from || noLineEnd.contains(m_text[last]))
+            return false;
+        if (last == at - 1 && isAlphanumeric(m_text[last]) && isAlphanumeric(first))
+            return false;
+        return letters(from, at) > 1 && letters(at, end()) > 1;
+    }
+
+    /// `room` is the measure that the lines fill; a phrase that fits `phraseRoom` is kept whole.
+    std::vector<qsizetype> breaks(double room, double phraseRoom) const
+    {
+        std::vector<qsizetype> starts;
+        for (qsizetype from = 0; width(from, end()) > room;) {
+            qsizetype fits = next(from);
+            while (fits < end() && width(from, next(fits)) <= room)
+                fits = next(fits);
+            if (fits >= end())
+                break;
+            starts.push_back(breakUpTo(from, fits, phraseRoom));
+            from = starts.back();
+        }
+        return starts;
+    }
+
+    qsizetype breakUpTo(qsizetype from, qsizetype fits, double phraseRoom) const
+    {
+        qsizetype allowed = 0;
+        qsizetype afterSpace = 0;
+        for (qsizetype at = from + 1; at <= fits; ++at) {
+            if (!mayBreak(from, at))
+                continue;
+            allowed = at;
+            if (isSpace(m_text[at - 1]))
+                afterSpace = at;
+        }
+        if (afterSpace > 0) {
+            qsizetype phraseEnd = afterSpace;
+            while (phraseEnd < end() && !isSpace(m_text[phraseEnd]))
+                ++phraseEnd;
+            if (width(afterSpace, phraseEnd) <= phraseRoom)
+                return afterSpace;
+        }
+        return allowed > 0 ? allowed : fits;
+    }
+
+    QStringView m_text;
+    std::vector<double> m_x;
+};
+
 void prepare(QTextLayout& layout, QString text, const TextStyle& style)
 {
     QTextOption option;
     option.setUseDesignMetrics(true);
-    option.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    // Lines are broken where `breakLines` chooses; any place must be open to it.
+    option.setWrapMode(style.wrap ? QTextOption::WrapAnywhere : QTextOption::ManualWrap);
     layout.setText(text.replace('\n', QChar::LineSeparator));
     layout.setFont(screenFont(layoutSize, style.bold));
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 }
 
+/// Where each line ends: at each line separator, and where the breaker chooses within `width`.
+std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
+{
+    const QString& text = layout.text();
+    std::vector<qsizetype> ends;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::numeric_limits<int>::max() / 2);
+        const qsizetype start = line.textStart();
+        const qsizetype stop = start + line.textLength();
+        const qsizetype paragraphEnd =
+            stop > start && text[stop - 1] == QChar::LineSeparator ? stop - 1 : stop;
+        std::vector<double> x;
+        for (qsizetype at = start; at <= paragraphEnd; ++at)
+            x.push_back(line.cursorToX(int(at)) - line.cursorToX(int(start)));
+        for (const qsizetype at :
+             LineBreaker(QStringView(text).sliced(start, paragraphEnd - start), x).breaks(width))
+            ends.push_back(start + at);
+        ends.push_back(stop);
+    }
+    layout.endLayout();
+    return ends;
+}
+
 /// Gives the room that the lines take.
 QSizeF breakLines(QTextLayout& layout, double width)
 {
     constexpr double roundingSlack = 0.5;
+    const bool wraps = layout.textOption().wrapMode() != QTextOption::ManualWrap;
+    const std::vector<qsizetype> ends =
+        wraps ? lineEnds(layout, width + roundingSlack) : std::vector<qsizetype>();
     double widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width + roundingSlack);
+        const auto index = size_t(layout.lineCount() - 1);
+        if (index < ends.size())
+            line.setNumColumns(int(ends[index] - line.textStart()));
+        else
+            line.setLineWidth(width + roundingSlack);
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
     return {widest, (layout.lineCount() - 1) * lineHeight + layoutSize};
 }
 
-/// `origin` is the left end of the line's baseline.
-void slashZeros(QPainter& painter, const QString& text, const QTextLine& line, QPointF origin)
+/// The type's zero at the layout size, about the middle of its advance on the baseline.
+struct ZeroShape {
+    QRectF oval;
+    double stroke = 0; ///< how thick its sides are
+};
+
+ZeroShape measureZero(bool bold)
 {
-    painter.setPen(QPen(painter.pen().color(), 0.05 * layoutSize, Qt::SolidLine, Qt::RoundCap));
+    const QFont font = screenFont(layoutSize, bold);
+    QPainterPath outline;
+    outline.addText(-QFontMetricsF(font).horizontalAdvance('0') / 2, 0, font, "0");
+    ZeroShape zero{outline.boundingRect()};
+    constexpr double step = 0.01 * layoutSize;
+    const double middle = zero.oval.center().y();
+    double x = zero.oval.left();
+    while (x < zero.oval.right() && !outline.contains(QPointF(x, middle)))
+        x += step;
+    const double outside = x;
+    while (x < zero.oval.right() && outline.contains(QPointF(x, middle)))
+        x += step;
+    zero.stroke = x - outside;
+    return zero;
+}
+
+/// `origin` is the left end of the line's baseline.
+void slashZeros(QPainter& painter, const QString& text, const QTextLine& line, QPointF origin, bool bold)
+{
     for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at)
         if (text[at] == '0')
-            painter.drawLine(origin + QPointF(line.cursorToX(at) + 0.13 * layoutSize, -0.12 * layoutSize),
-                             origin + QPointF(line.cursorToX(at) + 0.37 * layoutSize, -0.64 * layoutSize));
+            slashZero(painter, origin + QPointF((line.cursorToX(at) + line.cursorToX(at + 1)) / 2, 0),
+                      layoutSize, bold);
 }
 
 } // namespace
@@ -61,6 +253,20 @@ QFont screenFont(int size, bool bold)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+void slashZero(QPainter& painter, QPointF centre, double size, bool bold)
+{
+    static const std::array<ZeroShape, 2> shapes{measureZero(false), measureZero(true)};
+    const ZeroShape& zero = shapes[bold];
+    const double scale = size / layoutSize;
+    const QRectF oval(centre + zero.oval.topLeft() * scale, zero.oval.size() * scale);
+    const QPointF slant(0.2 * oval.width(), -0.34 * oval.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(painter.pen().color(), zero.stroke * scale, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(oval.center() - slant, oval.center() + slant);
+    painter.restore();
 }
 
 double textWidth(const QString& text, double size)
@@ -98,6 +304,20 @@ QSizeF Text::extent()
 {
     layOut();
     return m_layoutExtent * m_scale;
+}
+
+QStringList Text::lines()
+{
+    layOut();
+    QStringList lines;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        QStringView shown = QStringView(m_text).sliced(line.textStart(), line.textLength());
+        while (!shown.isEmpty() && (isSpace(shown.back()) || shown.back() == '\n'))
+            shown.chop(1);
+        lines.append(shown.toString());
+    }
+    return lines;
 }
 
 std::optional<QString> Text::shownText() const
@@ -148,7 +368,7 @@ void Text::drawLines(QPainter& painter, double share, QPointF shift)
         const QPointF origin = shift + QPointF(-share * line.naturalTextWidth(), i * lineHeight + baseline);
         line.draw(&painter, origin - QPointF(0, line.ascent()));
         if (m_style.slashedZeros)
-            slashZeros(painter, m_text, line, origin);
+            slashZeros(painter, m_text, line, origin, m_style.bold);
     }
 }
 

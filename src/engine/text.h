@@ -1,4 +1,5 @@
-// Plain text in a box. It shrinks where it would not fit, and may wrap by the Japanese line-breaking rules.
+// Plain text in a box. It shrinks where it would not fit, and may wrap: between phrases where it can, and by
+// the Japanese line-breaking rules within them.
 #pragma once
 
 #include "engine/node.h"
@@ -22,6 +23,10 @@ struct TextStyle {
 /// The type of the screens, at a whole size.
 QFont screenFont(int size, bool bold = false);
 
+/// Slashes a zero of the screens' type, set at `size`, whose advance is centred on `centre` of the baseline,
+/// as heavily as the type's own strokes, so that it is plainly not an O.
+void slashZero(QPainter& painter, QPointF centre, double size, bool bold = false);
+
 /// The width of one line at a size.
 double textWidth(const QString& text, double size);
 /// The height of a text that is wrapped within a width.
@@ -37,6 +42,8 @@ public:
 
     /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();
+    /// The lines as they are drawn, without the spaces at which they break.
+    QStringList lines();
 
     std::optional<QString> shownText() const override;
     QRectF boundingRect() const override { return box().inset(-2).rect(); }

@@ -119,9 +119,9 @@ TEST_F(Widgets, TextShrinksToFitAndNoLineBeginsWithAFullStop)
     EXPECT_NEAR(root.add<Text>(Box{0, 0, 100, 40}, "あいうえおかきくけこ", TextStyle{20}).extent().height(),
                 10, 0.1);
 
-    // Five characters fit a line, so the fifth goes down with the full stop.
+    // Five characters fit a line, so the fifth goes down with the full stop, and the lines are evened out.
     auto& wrapped = root.add<Text>(Box{0, 0, 100, 100}, "あいうえお。", TextStyle{.size = 20, .wrap = true});
-    EXPECT_NEAR(wrapped.extent().width(), 80, 0.5);
+    EXPECT_NEAR(wrapped.extent().width(), 60, 0.5);
     wrapped.setText(QString("あ").repeated(200));
     EXPECT_LE(wrapped.extent().height(), 100);
 }

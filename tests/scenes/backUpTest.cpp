@@ -44,6 +44,30 @@ protected:
         return message.toStdString();
     }
 
+    /// The most strokes that one row of pixels crosses in what the node shows.
+    int mostStrokesAcross(const QString& shown)
+    {
+        Node& node = device->find(shown);
+        const QImage shot = device->engine().stage.snapshot();
+        const double density = device->engine().stage.density();
+        const QRect area = QTransform::fromScale(density, density)
+                               .mapRect(node.mapRectToScene(node.box().rect()))
+                               .toAlignedRect() &
+                           shot.rect();
+        int most = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int strokes = 0;
+            bool inInk = false;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool ink = qGray(shot.pixel(x, y)) < 128;
+                strokes += ink && !inInk;
+                inInk = ink;
+            }
+            most = std::max(most, strokes);
+        }
+        return most;
+    }
+
     void restore(const QString& code)
     {
         press("入力");
@@ -225,6 +249,22 @@ TEST_F(BackUpScreen, TheThirdTakenCodeOfAVisitEndsInFailure)
     EXPECT_THAT(odd.requests, SizeIs(6));
     EXPECT_TRUE(shows("未作成"));
     expectNothingUnderWay();
+}
+
+TEST_F(BackUpScreen, TheZerosOfACodeAreSlashedWhereverItIsTypedOrShown)
+{
+    // A row through the middle of a slashed zero crosses its two sides and the slash; of an O, only the
+    // sides.
+    const QString zeros = "0000000000";
+    arriveWith(0);
+    press("入力");
+    device->type(zeros);
+    EXPECT_EQ(mostStrokesAcross(zeros), 30);
+    press("OK");
+    EXPECT_EQ(mostStrokesAcross(zeros), 30);
+    press(earlierApps);
+    device->type(zeros);
+    EXPECT_EQ(mostStrokesAcross(zeros), 30);
 }
 
 TEST_F(BackUpScreen, ABackupIsMarkedFromItsStartSoThatAKillLeavesNoCodeThatWasNeverUploaded)

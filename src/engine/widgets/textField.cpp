@@ -7,9 +7,55 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace torvela {
 namespace {
+
+/// A line edit that can slash its zeros, as the screens' text does.
+class LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool slashesZeros = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        const QString shown = displayText();
+        if (!slashesZeros || !shown.contains('0'))
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        const QRect line = inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const double baseline = line.top() + QFontMetricsF(font()).ascent();
+        for (int at = 0; at < shown.size(); ++at) {
+            if (shown[at] != '0')
+                continue;
+            // A zero scrolled out of sight has its middle at an end.
+            if (const int middle = middleOf(at); middle > 0 && middle < width())
+                slashZero(painter, {double(middle), baseline}, font().pixelSize());
+        }
+    }
+
+private:
+    /// The middle of a character: a touch left of it puts the cursor before the character, and one right of
+    /// it after.
+    int middleOf(int at)
+    {
+        int left = 0;
+        int right = width();
+        while (left < right) {
+            const int x = (left + right) / 2;
+            if (cursorPositionAt({x, height() / 2}) > at)
+                right = x;
+            else
+                left = x + 1;
+        }
+        return left;
+    }
+};
 
 Plate frame(bool editing)
 {
@@ -19,7 +65,7 @@ Plate frame(bool editing)
 } // namespace
 
 TextField::TextField(Node& parent, const Box& box, const QString& text)
-    : Shape(parent, box, frame(false)), m_edit(new QLineEdit(text)), m_proxy(new QGraphicsProxyWidget(this))
+    : Shape(parent, box, frame(false)), m_edit(new LineEdit(text)), m_proxy(new QGraphicsProxyWidget(this))
 {
     swallowTouches();
     QPalette palette = m_edit->palette();
@@ -45,6 +91,12 @@ QString TextField::text() const
 void TextField::setText(const QString& text)
 {
     m_edit->setText(text);
+}
+
+void TextField::slashZeros()
+{
+    static_cast<LineEdit*>(m_edit)->slashesZeros = true;
+    m_edit->update();
 }
 
 void TextField::onEditing(Action began, Action ended)

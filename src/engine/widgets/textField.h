@@ -15,6 +15,9 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    /// For codes, in which the type's 0 and O are hard to tell apart.
+    void slashZeros();
+
     /// Editing begins with a touch, and ends with the return key or when the keyboard focus is dropped.
     void onEditing(Action began, Action ended);
 

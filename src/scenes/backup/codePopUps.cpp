@@ -57,6 +57,7 @@ void askForCode(Scene& scene, const QString& code, const std::function<void(cons
     PopUp& popUp = makePopUpWindow(scene, CloseButton::with);
     const Box column = popUp.popup_base.scaled(0.74, 1);
     TextField& field = popUp.addTextField(column.down(0.18, 0.37), code);
+    field.slashZeros();
     popUp.addMessage(column.down(0.43, 0.55), "復元コードを入力してください");
     Text& errorLine = popUp.addErrorLine(column.down(0.58, 0.7));
     popUp.addButton(popUp.footButton(), "OK", scene.pressing(soundTable::btnGo, [&, accepted] {
@@ -75,6 +76,7 @@ void askForEarlierCode(Scene& scene, const std::function<void(int gakunenn, cons
     const Box column = popUp.popup_base.scaled(0.76, 1);
     auto& icons = popUp.add<AppIcons>(column.down(0.07, 0.3), scene);
     TextField& field = popUp.addTextField(column.down(0.34, 0.5), "");
+    field.slashZeros();
     popUp.addMessage(column.down(0.53, 0.63).scaled(1.2, 1),
                      "復元するアプリを選び、復元コードを入力してください");
     Text& errorLine = popUp.addErrorLine(column.down(0.64, 0.74));

@@ -1,0 +1,104 @@
+#include "engine/text.h"
+#include "engine/shape.h"
+#include "engine/widgets/textField.h"
+#include "support/bareEngine.h"
+
+namespace torvela {
+namespace {
+
+using testing::ElementsAreArray;
+
+using TextOnScreen = BareEngine;
+
+/// The runs of ink, and their lengths, along a row or a column of a picture.
+std::vector<int> inkRuns(const QImage& image, QPoint from, QPoint step)
+{
+    std::vector<int> runs;
+    bool inInk = false;
+    for (QPoint at = from; image.rect().contains(at); at += step) {
+        const bool ink = qGray(image.pixel(at)) < 128;
+        if (ink && !inInk)
+            runs.push_back(0);
+        if (ink)
+            ++runs.back();
+        inInk = ink;
+    }
+    return runs;
+}
+
+/// How thick the slash through a lone zero is, against the zero's own side, across its middle.
+double slashAgainstStroke(const QImage& shot)
+{
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    const std::vector<int> across = inkRuns(shot, {0, ink.center().y()}, {1, 0});
+    const std::vector<int> down = inkRuns(shot, {ink.center().x(), 0}, {0, 1});
+    if (across.size() != 3 || down.size() != 3)
+        return 0;
+    // A slant line as wide as `across` and as high as `down` where they cross it is this thick.
+    const double slash = across[1] * down[1] / std::hypot(across[1], down[1]);
+    return slash / across[0];
+}
+
+TEST_F(TextOnScreen, AZeroOfACodeIsSlashedAsHeavilyAsTheTypesStrokes)
+{
+    root.add<Shape>(stage.screen(), Plate{});
+    const auto shot = [this](Node& node) {
+        const double density = stage.density();
+        const QImage image = stage.snapshot().copy(QTransform::fromScale(density, density)
+                                                       .mapRect(node.mapRectToScene(node.box().rect()))
+                                                       .toAlignedRect());
+        node.remove();
+        return image;
+    };
+    const Box box{20, 20, 120, 120};
+    for (const bool bold : {false, true}) {
+        auto& text = root.add<Text>(box, "0", TextStyle{.size = 100, .bold = bold, .slashedZeros = true});
+        EXPECT_GT(slashAgainstStroke(shot(text)), 0.9) << "bold " << bold;
+    }
+    auto& field = root.add<TextField>(Box{20, 20, 600, 120}, "0");
+    field.slashZeros();
+    EXPECT_GT(slashAgainstStroke(shot(field)), 0.9);
+
+    // Unmarked, the zero is an empty oval, as the letter O is.
+    EXPECT_EQ(slashAgainstStroke(shot(root.add<Text>(box, "0", TextStyle{100}))), 0);
+}
+
+struct Wrapping {
+    const char* title;
+    int fullWidthCharacters; ///< that a line has room for
+    std::vector<QString> lines;
+};
+
+TEST_F(TextOnScreen, TitlesBreakBetweenPhrasesOrByTheRulesOfJapaneseTypeIntoEvenLines)
+{
+    const Wrapping cases[] = {
+        // Between phrases, where a whole one fits.
+        {"しるしから　できた　かん字　上・下・中", 12, {"しるしから　できた", "かん字　上・下・中"}},
+        {"いえの　しごとを　見つけよう", 13, {"いえの　しごとを", "見つけよう"}},
+        {"「や」「ら」「わ」の　ぎょうと　「ん」", 13, {"「や」「ら」「わ」の", "ぎょうと　「ん」"}},
+        {"町の　お店を　見つけよう", 20, {"町の　お店を　見つけよう"}},
+        {"町の　お店を\n見つけよう", 20, {"町の　お店を", "見つけよう"}},
+        // Without spaces: even lines, none of one character, none starting with a small kana, "ー" or a
+        // closing
+        // bracket or point, none ending with an opening bracket.
+        {"九九を使ってわり算の答えを見つけよう", 12, {"九九を使ってわり算", "の答えを見つけよう"}},
+        {"物語の山場を見つけよう", 10, {"物語の山場を", "見つけよう"}},
+        {"コンピューターのローマ字入力", 6, {"コンピュー", "ターのロー", "マ字入力"}},
+        {"チョウのたまごとよう虫", 5, {"チョウの", "たまごと", "よう虫"}},
+        {"「問い」と「答え」をとらえよう", 8, {"「問い」と「答", "え」をとらえよう"}},
+        {"点や丸、いろいろな記号の使い方", 7, {"点や丸、い", "ろいろな記", "号の使い方"}},
+    };
+    for (const Wrapping& wrapping : cases) {
+        auto& text = root.add<Text>(Box{0, 0, 20.0 * wrapping.fullWidthCharacters, 200}, wrapping.title,
+                                    TextStyle{.size = 20, .wrap = true});
+        EXPECT_THAT(text.lines(), ElementsAreArray(wrapping.lines)) << wrapping.title;
+        text.remove();
+    }
+}
+
+} // namespace
+} // namespace torvela
