@@ -83,8 +83,7 @@ TEST_F(TextOnScreen, TitlesBreakBetweenPhrasesOrByTheRulesOfJapaneseTypeIntoEven
         {"町の　お店を　見つけよう", 20, {"町の　お店を　見つけよう"}},
         {"町の　お店を\n見つけよう", 20, {"町の　お店を", "見つけよう"}},
         // Without spaces: even lines, none of one character, none starting with a small kana, "ー" or a
-        // closing
-        // bracket or point, none ending with an opening bracket.
+        // closing bracket or point, none ending with an opening bracket.
         {"九九を使ってわり算の答えを見つけよう", 12, {"九九を使ってわり算", "の答えを見つけよう"}},
         {"物語の山場を見つけよう", 10, {"物語の山場を", "見つけよう"}},
         {"コンピューターのローマ字入力", 6, {"コンピュー", "ターのロー", "マ字入力"}},
