@@ -68,6 +68,7 @@ constexpr auto slips = std::to_array<Slip>({
     {"lessons/1.txt", "かん字の　かず", "かんじの　かず", "meets kanji in lesson 84"},
     {"drills/1.txt", "^ask   \\| りんごは", "ask | 木の　りんごは", "木 must be written in kana"},
     {"movies.txt", "くりあがりの", "くり上がりの", "lists its movies from the first day"},
+    {"drills/1.txt", "はじめての　かんじ", "はじめての　かん字", "lists its drills from the first day"},
     {"drills/1.txt", "^pick.*", "pick | *1こ | 3こ", "fails the check", false},
     {"drills/5.txt", "\\| 最大公約数の利用\\]", "| １０倍、１００倍と小数点の位置]",
      "stage 2 follows lesson 3,"},

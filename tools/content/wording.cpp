@@ -62,6 +62,8 @@ void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std
         if (drill.grade != course.grade || opening == openings.end())
             continue;
         const int answered = *opening++;
+        expectKana(drill.heading, drill.title,
+                   QString("grade %1 lists its drills from the first day").arg(course.grade), kanji);
         if (answered >= first)
             continue;
         const QString why = QString("the drill opens after %1 lessons and ").arg(answered) + before;

@@ -17,9 +17,9 @@ inline constexpr int kanaOnly = 0;
 QString readable(const Row& row, int cell, int longest, int grade, const KanjiDictionary& kanji);
 
 /// Grade 1 reads kana alone until the first lesson whose title says "かん字". Refuses a kanji in a lesson
-/// before it, in a drill that opens before it, and in a topic movie, which the list offers from the first
-/// day. `lessons` and `movies` are the rows that `course` was read from; `drills` may hold those of other
-/// grades.
+/// before it, in a drill that opens before it, and in a drill's name or a topic movie, which the lists offer
+/// from the first day. `lessons` and `movies` are the rows that `course` was read from; `drills` may hold
+/// those of other grades.
 void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std::vector<Drill>& drills,
                            const Section& movies, const KanjiDictionary& kanji);
 
