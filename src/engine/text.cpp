@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace torvela {
 namespace {
@@ -170,9 +169,10 @@ std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
 {
     const QString& text = layout.text();
     std::vector<qsizetype> ends;
+    constexpr double unbroken = 1e6; // far wider than any paragraph, so that each is laid out on one line
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::numeric_limits<int>::max() / 2);
+        line.setLineWidth(unbroken);
         const qsizetype start = line.textStart();
         const qsizetype stop = start + line.textLength();
         const qsizetype paragraphEnd =
