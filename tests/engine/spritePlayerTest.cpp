@@ -15,7 +15,7 @@ using testing::IsEmpty;
 /// A sheet with a cell that is red on the left and blue on the right, and a green one.
 class SpritePlayer : public BareEngine {
 protected:
-    AnimationObject& objectWith(std::vector<AnimationFrame> frames)
+    AnimationObject& objectWith(const std::vector<AnimationFrame>& frames)
     {
         QImage sheet(60, 20, QImage::Format_ARGB32);
         for (int x = 0; x < sheet.width(); ++x)
@@ -26,7 +26,7 @@ protected:
 
         record = {"test",
                   {.parts = {{"root", 0}, {"bar", 1}, {"dot", 1}},
-                   .ssa = std::move(frames),
+                   .ssa = frames,
                    .imageOptions = {{}, {{{0, 0, 40, 20}, {40, 0, 20, 20}}}}},
                   {"never-opened.png", "sheet.png"}};
         const auto set = std::make_shared<PlayerSet>(assets, 1);

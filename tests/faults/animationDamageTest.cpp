@@ -96,12 +96,15 @@ struct AnimationDamage : BareEngine, WithParamInterface<Harm> {
         Clock::Handle counting = clock.everyTick(root, [&] { ++ticks; });
         const qsizetype frames = record.anime.ssa.size();
         for (qsizetype shown = 0; shown < frames; ++shown) {
-            if (shown > 0)
-                for (const int before = ticks; ticks == before;)
+            // The next frame comes with the next tick, which the listener counts.
+            if (shown > 0) {
+                const int before = ticks;
+                while (ticks == before)
                     clock.advance(1);
+            }
             ASSERT_EQ(object.frame(), shown) << record.name.toStdString();
             QPainter painter(&canvas);
-            painter.translate(canvas.width() / 2, canvas.height() / 2);
+            painter.translate(canvas.width() / 2.0, canvas.height() / 2.0);
             painter.scale(set->scale(), set->scale());
             object.paint(&painter, nullptr, nullptr);
         }

@@ -6,8 +6,6 @@
 namespace torvela {
 namespace {
 
-using testing::IsEmpty;
-
 struct ScreenShape {
     const char* name;
     QSizeF size;
