@@ -1,5 +1,6 @@
 #include "dbUtil/fileKinds.h"
 
+#include "base/version.h"
 #include "dbUtil/masterTables.h"
 #include "dbUtil/userTables.h"
 
@@ -142,9 +143,12 @@ bool isSoundFile(const QString& path, FileKind kind)
     if (kind != FileKind::master)
         return hasOurColumns(db, kind);
     const FileSchema schema = schemaOf(db);
+    // The app version gives the restore codes their prefix: a master without a readable one would fail
+    // every backup and every restore for as long as it stayed.
     return std::ranges::all_of(tablesOf(kind),
                                [&](const TableLayout& table) { return isLaidOutAs(schema, table); }) &&
-           Table<UpdateConfMaster>(db).isData();
+           Table<UpdateConfMaster>(db).isData() &&
+           Version::parse(Table<UpdateConfMaster>(db).selectRecord().appVersion).has_value();
 }
 
 } // namespace torvela

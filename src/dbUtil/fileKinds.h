@@ -30,7 +30,8 @@ void createTables(Connection& db, FileKind kind);
 bool hasOurColumns(Connection& db, FileKind kind);
 
 /// Examines a file that is to replace one of ours: it is a database, not empty, passes the integrity check
-/// and has our columns. A user file may lack tables; a master file has them all, and its configuration row.
+/// and has our columns. A user file may lack tables; a master file has them all, and its configuration row
+/// with an app version that reads as numbers.
 bool isSoundFile(const QString& path, FileKind kind);
 
 } // namespace torvela

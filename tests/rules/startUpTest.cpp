@@ -75,18 +75,18 @@ TEST_F(StartUpTest, AStoredCodeRemovesNoOtherFile)
     }
 }
 
-TEST_F(StartUpTest, AServerMasterStaysUnlessItsAppVersionIsOlderOrUnreadable)
+TEST_F(StartUpTest, AServerMasterIsSwappedInAndStaysOnlyWithAnAppVersionThatReads)
 {
     for (const auto& [appVersion, kept] : {std::pair("1.1.0", true), std::pair("1.1", false)}) {
         write("server_class0.sqlite", read(master));
         sql("server_class0.sqlite",
             QString("UPDATE updateConfMaster SET version = 9, appVersion = '") + appVersion + "'");
         sql(master, "UPDATE updateConfMaster SET updateFlg = 'true', replaceFlg = 'true'");
-        launch();
-        ASSERT_EQ(db->mDB.updateConfMaster.version, 9);
-        launch();
-        launch();
-        EXPECT_EQ(db->mDB.updateConfMaster.version, kept ? 9 : 1) << appVersion;
+        for (int start = 1; start <= 3; ++start) {
+            launch();
+            EXPECT_EQ(db->mDB.updateConfMaster.version, kept ? 9 : 1) << appVersion << ", start " << start;
+        }
+        EXPECT_FALSE(QDir(documents()).exists("server_class0.sqlite"));
     }
 }
 

@@ -140,5 +140,28 @@ TEST_F(Updating, NewMasterDataComeAtOneLaunchAndShowFromTheNext)
     EXPECT_EQ(namesIn(documents()), ownFiles);
 }
 
+TEST_F(Updating, AMasterWhoseAppVersionCantBeReadIsNeverSwappedIn)
+{
+    // Such a master would give the restore codes no prefix, and so fail every backup while it stayed.
+    launchAndSignUp();
+    const QStringList ownFiles = namesIn(documents());
+    write("new.sqlite", read("master.sqlite"));
+    sql("new.sqlite", "UPDATE updateConfMaster SET version = 2, appVersion = '1.1'; "
+                      "UPDATE movieMaster_1 SET title = 'しんさく'");
+    server.put(LocalServer::updateFolder + QString("server_class0_PC.zip"),
+               archiveOf({{"server_class0.sqlite", read("new.sqlite")}}));
+    QFile::remove(path("new.sqlite"));
+    server.announce("appVersion=1.0.9\ndbVersion=2\n");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        launch();
+        press("ぼうけんねこ", "top_selectBtn.png", "top_select_movieBtn.png");
+        EXPECT_FALSE(shows("しんさく"));
+        EXPECT_EQ(sql("master.sqlite", "SELECT version, appVersion, updateFlg FROM updateConfMaster"),
+                  "1|1.0.4|false");
+        EXPECT_EQ(namesIn(documents()), ownFiles);
+    }
+}
+
 } // namespace
 } // namespace torvela
