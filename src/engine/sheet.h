@@ -10,9 +10,9 @@ namespace torvela {
 
 using CellListener = std::function<void(size_t index, const QImage& cell)>;
 
-/// Hands over each cell as soon as its last row has been read. What lies outside the sheet is clear.
-/// False when the PNG file can't be read, or breaks off, or a cell is too large to be made: the cells handed
-/// over before then are not to be used.
+/// Hands over each cell as soon as its last row has been read. False when the PNG file can't be read, or
+/// breaks off, or a cell reaches past the sheet or can't be made: the cells handed over before then are not
+/// to be used.
 bool cutSheet(const QString& file, const std::vector<QRect>& cells, const CellListener& listener);
 
 } // namespace torvela

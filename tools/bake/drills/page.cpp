@@ -30,7 +30,7 @@ constexpr Fit fits[] = {{30, 1.1}, {28, 1}, {26, 0.97}, {24, 0.92}, {22, 0.9}, {
 /// like something to press.
 void drawCard(Drawing& drawing, const QRectF& card, int index, double badgeY, bool ruledRight)
 {
-    drawing.add(QString(), card);
+    drawing.add(QString(), card); // the card's room, though nothing marks it out
     if (ruledRight)
         drawing.line({card.right() + gap / 2, card.top() + 4}, {card.right() + gap / 2, card.bottom() - 4},
                      gridPen);
