@@ -120,6 +120,8 @@ std::vector<NamedDrill> CourseReader::drills(const Table& table, const std::vect
             drill.heading.refuse("expected a drill in " + m_subjects[kyokaId - 1] +
                                  QString(" with %1 seconds a question").arg(seconds));
         m_kanji.expectGrade(drill.heading, drill.title + drill.bookTitle, grade);
+        expectWideDigits(drill.heading, drill.title);
+        expectWideDigits(drill.heading, drill.bookTitle);
 
         RewardMaster name = prizes.name(0, int(drills.size()) + 1, drill.title);
         name.bookTitle = drill.bookTitle;

@@ -125,7 +125,37 @@ std::pair<Proof, QList<int>> solve(const DrillQuestion& question, const KanjiDic
             choicesThat(question, [&](const QString& choice) { return solves(choice, statement); })};
 }
 
+bool hasHiragana(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'ぁ' && c <= u'ゖ'; });
+}
+
+bool hasKanji(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
 } // namespace
+
+void expectKeyHiddenByScript(const DrillQuestion& question)
+{
+    const QStringList& choices = question.choices;
+    const auto isWords = [](const QString& choice) {
+        return !choice.startsWith('@') &&
+               std::none_of(choice.begin(), choice.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (choices.size() < 3 || !std::all_of(choices.begin(), choices.end(), isWords))
+        return;
+    const QString& key = choices[question.right - 1];
+    for (const auto& [has, script] : {std::pair{&hasHiragana, "hiragana"}, std::pair{&hasKanji, "kanji"}}) {
+        if (std::count_if(choices.begin(), choices.end(),
+                          [&](const QString& c) { return has(c) == has(key); }) == 1)
+            question.row.refuse(
+                QString("the right choice alone is written %1 %2: give a wrong choice the same "
+                        "mix of scripts")
+                    .arg(has(key) ? "with" : "without", script));
+    }
+}
 
 Proof checkKey(const DrillQuestion& question, const KanjiDictionary& kanji)
 {
@@ -153,6 +183,7 @@ void checkDrills(const std::vector<Drill>& drills, const KanjiDictionary& kanji)
                 question.row.refuse("this question has been asked before");
             asked << gist;
             checkKey(question, kanji);
+            expectKeyHiddenByScript(question);
         }
     }
 }

@@ -17,7 +17,13 @@ enum class Proof {
 /// Refuses a question whose key its check contradicts.
 Proof checkKey(const DrillQuestion& question, const KanjiDictionary& kanji);
 
-/// Refuses a wrong key, a kanji that the grade has not met, and a question that is asked twice.
+/// Refuses three or more choices of words in which the right one alone has, or alone lacks, hiragana or
+/// kanji: a child who cannot read the question would still find it. Choices with digits tell themselves apart
+/// by their numbers, and are let be.
+void expectKeyHiddenByScript(const DrillQuestion& question);
+
+/// Refuses a wrong key, a key that its script gives away, a kanji that the grade has not met, and a question
+/// that is asked twice.
 void checkDrills(const std::vector<Drill>& drills, const KanjiDictionary& kanji);
 
 } // namespace torvela::content

@@ -57,6 +57,8 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
     checkDrills(drills, kanji);
     expectKanaBeforeKanji(data.courses.front(), readTable(numbered("lessons", 1)), drills,
                           movies.section("grade 1"), kanji);
+    for (const Course& course : data.courses)
+        expectKanjiAfterTheirLesson(course, drills, kanji);
 
     for (const CharaMaster& pet : data.pets) {
         const Table table = readTable(numbered("pets", pet.id));

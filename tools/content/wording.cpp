@@ -3,7 +3,10 @@
 #include "content/drills.h"
 #include "content/masterData.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <map>
 
 namespace torvela::content {
 namespace {
@@ -25,6 +28,51 @@ int firstKanjiLesson(const Course& course)
             first = std::min(first, lesson.titleNo);
     }
     return first;
+}
+
+/// The number of lessons answered at which each of the grade's drills opens, in the order of the drills.
+std::vector<int> drillOpenings(const Course& course)
+{
+    std::vector<int> openings;
+    for (const RewardConMaster& condition : course.prizeConditions) {
+        if (condition.prizeId == PrizeKind::drill)
+            openings.push_back(condition.ifValue3.toInt());
+    }
+    return openings;
+}
+
+/// The texts of a drill that a child reads, each with the row that it stands in.
+std::vector<std::pair<const Row*, QString>> textsOf(const Drill& drill)
+{
+    std::vector<std::pair<const Row*, QString>> texts{{&drill.heading, drill.title + drill.bookTitle}};
+    for (const DrillQuestion& question : drill.questions)
+        texts.emplace_back(&question.row,
+                           question.wording + question.figure.join(' ') + question.choices.join(' '));
+    return texts;
+}
+
+/// The kanji of the grade that its lessons on kanji list, each by the course position of the first lesson
+/// whose title writes it.
+std::map<QChar, int> listedKanji(const Course& course, const KanjiDictionary& kanji)
+{
+    static const QRegularExpression list(QString(kanjiLessonMark) + "　\\p{Han}(・\\p{Han})+$");
+    std::map<QChar, int> introduced;
+    for (const TestMaster& lesson : course.lessons) {
+        if (!list.match(lesson.title).hasMatch())
+            continue;
+        for (const QChar character : lesson.title) {
+            if (const Kanji* known = kanji.find(character); known && known->grade == course.grade)
+                introduced.emplace(character, 0);
+        }
+    }
+    for (auto& [character, first] : introduced) {
+        first = int(course.lessons.size()) + 1;
+        for (const TestMaster& lesson : course.lessons) {
+            if (lesson.title.contains(character))
+                first = std::min(first, lesson.titleNo);
+        }
+    }
+    return introduced;
 }
 
 } // namespace
@@ -52,11 +100,7 @@ void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std
     }
 
     // A drill opens once its number of lessons has been answered; the course takes them in order.
-    std::vector<int> openings;
-    for (const RewardConMaster& condition : course.prizeConditions) {
-        if (condition.prizeId == PrizeKind::drill)
-            openings.push_back(condition.ifValue3.toInt());
-    }
+    const std::vector<int> openings = drillOpenings(course);
     auto opening = openings.begin();
     for (const Drill& drill : drills) {
         if (drill.grade != course.grade || opening == openings.end())
@@ -76,6 +120,38 @@ void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std
     for (const Row& row : movies.rows)
         expectKana(row, row.text(2),
                    QString("grade %1 lists its movies from the first day").arg(course.grade), kanji);
+}
+
+void expectKanjiAfterTheirLesson(const Course& course, const std::vector<Drill>& drills,
+                                 const KanjiDictionary& kanji)
+{
+    const std::map<QChar, int> listed = listedKanji(course, kanji);
+    const std::vector<int> openings = drillOpenings(course);
+    auto opening = openings.begin();
+    for (const Drill& drill : drills) {
+        if (drill.grade != course.grade || opening == openings.end())
+            continue;
+        const int answered = *opening++;
+        for (const auto& [row, text] : textsOf(drill)) {
+            for (const QChar character : text) {
+                const auto found = listed.find(character);
+                if (found != listed.end() && found->second > answered)
+                    row->refuse(
+                        QString("%1 must be written in kana, since the drill opens after %2 lessons and "
+                                "grade %3 meets it in lesson %4")
+                            .arg(character)
+                            .arg(answered)
+                            .arg(course.grade)
+                            .arg(found->second));
+            }
+        }
+    }
+}
+
+void expectWideDigits(const Row& row, const QString& text)
+{
+    if (std::ranges::any_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        row.refuse(text + " must write its numbers in full-width digits, as the lesson titles do");
 }
 
 } // namespace torvela::content

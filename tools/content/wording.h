@@ -23,4 +23,13 @@ QString readable(const Row& row, int cell, int longest, int grade, const KanjiDi
 void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std::vector<Drill>& drills,
                            const Section& movies, const KanjiDictionary& kanji);
 
+/// A lesson on kanji that lists them ("生きものの　かん字　牛・馬・鳥・魚") brings in the kanji of its grade
+/// that its title writes, from the first lesson whose title writes each. Refuses such a kanji in a drill of
+/// the grade that opens before then. `drills` may hold those of other grades.
+void expectKanjiAfterTheirLesson(const Course& course, const std::vector<Drill>& drills,
+                                 const KanjiDictionary& kanji);
+
+/// Refuses a digit of ASCII in `text`: what the lists show writes its numbers in full-width digits.
+void expectWideDigits(const Row& row, const QString& text);
+
 } // namespace torvela::content
