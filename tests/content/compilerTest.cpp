@@ -70,6 +70,16 @@ constexpr auto slips = std::to_array<Slip>({
     {"movies.txt", "くりあがりの", "くり上がりの", "lists its movies from the first day"},
     {"drills/1.txt", "はじめての　かんじ", "はじめての　かん字", "lists its drills from the first day"},
     {"drills/1.txt", "^pick.*", "pick | *1こ | 3こ", "fails the check", false},
+    // A question is refused by its ask row.
+    {"drills/2.txt", "何人ですか。\\n.*とり:2", "何人ですか。\nshow | tally 犬:6 ねこ:5 鳥:2",
+     "鳥 must be written in kana, since the drill opens after 14 lessons and grade 2 meets it in lesson 104"},
+    {"drills/1.txt", "バスに　7にん", "バスに　7人",
+     "人 must be written in kana, since the drill opens after 154 lessons and grade 1 meets it in lesson "
+     "164"},
+    {"drills/3.txt", "^ask.*\\n.*symbol postOffice\\n.*はく物館",
+     "ask | この地図記号は何ですか。\nshow | symbol postOffice\npick | *ゆうびん局 | 寺 | 工場",
+     "the right choice alone is written with hiragana"},
+    {"drills/1.txt", "^\\[算数 \\| 60 \\| １０までの", "[算数 | 60 | 10までの", "in full-width digits"},
     {"drills/5.txt", "\\| 最大公約数の利用\\]", "| １０倍、１００倍と小数点の位置]",
      "stage 2 follows lesson 3,"},
     {"drills/1.txt", "apple 3$", "apple 5\npick | *5 | 3\nask | あ", "ten questions", false},
@@ -177,6 +187,40 @@ TEST(Compiler, HoldsADrillToKanaWhenItOpensBeforeTheFirstKanjiLesson)
                                                      HasSubstr("must be written in kana"))));
         else
             EXPECT_NO_THROW(readMasterData(folder.path(), kanji));
+    }
+}
+
+TEST(Compiler, TakesKanjiFromTheLessonThatBringsThemIn)
+{
+    const KanjiDictionary kanji;
+    struct Case {
+        const char* file;
+        const char* pattern;
+        const char* replacement;
+        /// Empty when the content is taken.
+        const char* reason;
+    };
+    const auto cases = std::to_array<Case>({
+        // Lesson 77 comes just before grade 1's first lesson on kanji, which may write them itself.
+        {"lessons/1.txt", "ながさは　いくつぶん", "木の　ながさは　いくつぶん",
+         "木 must be written in kana, since grade 1 meets kanji in lesson 78"},
+        {"lessons/1.txt", "かん字の　かず　一から　十", "\\0と　木", ""},
+        // Grade 2's reading drill writes 毎週, which its lesson at 151 lists.
+        {"drills/2.txt", "時の　かん字　朝・昼・夜・週\\]", "冬の　ことばを　あつめよう]",
+         "週 must be written in kana, since the drill opens after 142 lessons and grade 2 meets it in lesson "
+         "151"},
+        {"drills/2.txt", "時の　かん字　朝・昼・夜・週\\]", "\\0", ""},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reason);
+        const QTemporaryDir folder;
+        slipInto(folder, each.file, each.pattern, each.replacement);
+        if (*each.reason == 0)
+            EXPECT_NO_THROW(readMasterData(folder.path(), kanji));
+        else
+            EXPECT_THAT([&] { readMasterData(folder.path(), kanji); },
+                        ThrowsMessage<Refusal>(
+                            AllOf(HasSubstr(std::string(each.file) + ':'), HasSubstr(each.reason))));
     }
 }
 

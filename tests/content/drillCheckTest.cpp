@@ -51,5 +51,33 @@ TEST(DrillCheck, RefusesTwoRightChoicesAForeignNumberAndARepeat)
     EXPECT_THROW(checkKey(foreign, kanji), Refusal);
 }
 
+TEST(DrillCheck, RefusesAKeyThatItsScriptGivesAway)
+{
+    struct Case {
+        QStringList choices;
+        /// Empty when the choices are taken.
+        const char* reason;
+    };
+    const auto cases = std::to_array<Case>({
+        {{"ゆうびん局", "寺", "工場", "図書館"}, "alone is written with hiragana"},
+        {{"ゆうびん局", "寺", "はく物館", "図書館"}, ""},
+        {{"けいさつかん", "駅員", "店員", "消ぼうし"}, "alone is written without kanji"},
+        {{"関節", "きん肉", "けん", "つめ"}, "alone is written without hiragana"},
+        // Numbers tell the choices apart by themselves, and two choices give nothing away.
+        {{"3こ", "4", "5", "6"}, ""},
+        {{"ゆうびん局", "寺"}, ""},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.choices.join(' ').toStdString());
+        const DrillQuestion question{.row = {"d.txt", 7}, .choices = each.choices, .right = 1};
+        if (*each.reason == 0)
+            EXPECT_NO_THROW(expectKeyHiddenByScript(question));
+        else
+            EXPECT_THAT([&] { expectKeyHiddenByScript(question); },
+                        testing::ThrowsMessage<Refusal>(testing::AllOf(testing::HasSubstr("d.txt:7: "),
+                                                                       testing::HasSubstr(each.reason))));
+    }
+}
+
 } // namespace
 } // namespace torvela::content
