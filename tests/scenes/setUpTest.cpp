@@ -59,26 +59,35 @@ TEST_F(SettingUp, APetsNameIsTestedAndThenKeptExactlyAsTyped)
     EXPECT_TRUE(shows(odd));
 }
 
-TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksArePastedIntoIt)
+TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksOrInvisibleMarksArePastedIntoIt)
 {
     openSettings();
     press("へんこう");
-    device->type("\r\n\t");
-    press("OK");
-    EXPECT_TRUE(shows("！　なまえが　ないよ"));
-    // Six wide, the limit, once the breaks are gone.
-    device->type("\tさくら\u2028さくら\u2029\r\n");
+    for (const char* showsNothing : {"\r\n\t", "\u200B", "\u2060\uFEFF\u00AD\u200D\u200E\u202A\u2066"}) {
+        device->type(showsNothing);
+        press("OK");
+        EXPECT_TRUE(shows("！　なまえが　ないよ"));
+    }
+    // Six wide, the limit, once the breaks and the invisible marks are gone.
+    device->type("\tさくら\u2028さくら\u2029\r\n\u200B\u00AD");
     press("OK");
     EXPECT_TRUE(shows("さくらさくら"));
+    // Kept, the override would turn the honorific round with the name.
+    press("へんこう");
+    device->type("\u202Eたま");
+    press("くん", "OK");
+    EXPECT_TRUE(shows("たまくん"));
 
     launch();
     press("あたらしく　とうろく#1", "anime_2_egg.png", "この　たまごに　する");
     device->wait(500);
-    device->type("ミ\nケ\u0085\x1b");
+    // A joiner makes one picture of a family, and hides anywhere else.
+    const QString family = "👩\u200D👩\u200D👧";
+    device->type("\u2067ミ\u200Dケ\u0085\x1b" + family);
     press("この　なまえに　する");
     EXPECT_EQ(sql("custom_1.sqlite", "SELECT userName FROM userBasic WHERE id = 1;"
                                      "SELECT charaName FROM userBasic WHERE id = 2"),
-              "さくらさくら;ミケ");
+              "たま;ミケ" + family);
 }
 
 TEST_F(SettingUp, ANameAcceptedWithOkSurvivesAKill)
