@@ -1,5 +1,8 @@
 #include "support/appFixture.h"
 
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+
 namespace torvela {
 namespace {
 
@@ -39,19 +42,38 @@ TEST_F(SettingUp, AFirstRunLeadsToTheHomeScreenAndTheNextToTheChildsSlot)
     EXPECT_EQ(sql("allCustom.sqlite", "SELECT activeUser FROM allUserBackUp"), "1");
 }
 
+/// The line edit of the text field that is open, if one is.
+QLineEdit* openLineEdit(QGraphicsItem& item)
+{
+    if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(&item))
+        return qobject_cast<QLineEdit*>(proxy->widget());
+    for (QGraphicsItem* child : item.childItems())
+        if (QLineEdit* edit = openLineEdit(*child))
+            return edit;
+    return nullptr;
+}
+
 TEST_F(SettingUp, APetsNameIsTestedAndThenKeptExactlyAsTyped)
 {
     launch();
     press("1年", "あたらしく　とうろく#1", "anime_1_egg.png", "この　たまごに　する");
     device->wait(500);
-    const std::vector<std::pair<QString, QString>> refused{{"", "なまえが　ないよ"},
-                                                           {"あいうえおかきくけ", "なまえが　ながすぎだよ"},
-                                                           {QString(100'000, 'x'), "なまえが　ながすぎだよ"}};
+    const std::vector<std::pair<QString, QString>> refused{
+        {"", "なまえが　ないよ"},
+        {QString(100'000, 'x'), "なまえが　ながすぎだよ"},
+        {"あいうえおかきくけこさしすせそ", "なまえが　ながすぎだよ"}};
     for (const auto& [name, message] : refused) {
         device->type(name);
         press("この　なまえに　する");
         EXPECT_TRUE(shows(message));
     }
+    // The last is shown whole, with no glyph cut at an edge of the field.
+    const QLineEdit* edit = openLineEdit(device->engine().stage.sceneLayer());
+    ASSERT_TRUE(edit);
+    EXPECT_LE(QFontMetricsF(edit->font()).horizontalAdvance(edit->text()), edit->width() - 4);
+    // The fault goes once the name would pass.
+    device->type("あいうえおかきく");
+    EXPECT_FALSE(shows("なまえが　ながすぎだよ"));
     const QString odd = "';--<b>%1🐱 ";
     device->type(odd);
     press("この　なまえに　する");
