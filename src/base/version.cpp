@@ -13,9 +13,10 @@ std::optional<Version> Version::parse(const QString& text)
     return Version{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
 }
 
-QString majorAndMinor(const QString& version)
+std::optional<QString> majorAndMinor(const QString& version)
 {
-    return version.section('.', 0, 1);
+    const QString cut = version.section('.', 0, 1);
+    return version.count('.') >= 2 && Version::parse(cut + ".0") ? std::optional(cut) : std::nullopt;
 }
 
 std::strong_ordering compareVersions(const QString& a, const QString& b)

@@ -19,8 +19,9 @@ struct Version {
     auto operator<=>(const Version&) const = default;
 };
 
-/// The text before the second ".": "1.0" for "1.0.4", and the whole text when it has no second ".".
-QString majorAndMinor(const QString& version);
+/// The text before the second ".": "1.0" for "1.0.4". Nothing unless that is two numbers, so that it is safe
+/// in a path. Whatever follows may be anything.
+std::optional<QString> majorAndMinor(const QString& version);
 
 /// Number by number where both read as major.minor.patch. Otherwise the whole texts are compared byte by
 /// byte, so that a version of another form, such as "1.1", still has a fixed place: after "1.0.4", before

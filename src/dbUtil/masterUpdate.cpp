@@ -2,6 +2,10 @@
 
 #include "dbUtil/serverUtil.h"
 
+#include "base/log.h"
+
+#include <memory>
+
 namespace torvela {
 namespace {
 
@@ -16,13 +20,36 @@ bool isServerMasterName(const QString& name)
     return false;
 }
 
-ArchiveRules masterRules(const QString& staging)
+/// Fills `refusal` with the reason when it refuses, off the event thread, before the archive reports back.
+ArchiveRules masterRules(const QString& staging, const std::shared_ptr<QString>& refusal)
 {
-    return {gradeCount + 1, maxMasterBytes, [staging](const QStringList& names) {
-                return !names.isEmpty() && std::ranges::all_of(names, [&staging](const QString& name) {
-                    return isServerMasterName(name) && isSoundFile(staging + '/' + name, FileKind::master);
-                });
+    return {gradeCount + 1, maxMasterBytes, [staging, refusal](const QStringList& names) {
+                if (names.isEmpty())
+                    *refusal = "it holds no file";
+                for (const QString& name : names) {
+                    if (!isServerMasterName(name))
+                        *refusal = name + " is not the name of a master file";
+                    else if (!isSoundFile(staging + '/' + name, FileKind::master))
+                        *refusal = name + " is not a whole master with an app version of three numbers";
+                    if (!refusal->isEmpty())
+                        break;
+                }
+                return refusal->isEmpty();
             }};
+}
+
+/// Why an unpacked master is not taken; nothing when it is ready.
+std::optional<QString> faultOf(const Extraction& extraction, const QString& refusal, bool moved)
+{
+    switch (extraction.outcome) {
+    case Extraction::Outcome::unreadable: return "it can't be unpacked";
+    case Extraction::Outcome::refused:
+        return refusal.isEmpty()
+                   ? "it holds too many files, too large ones, or entries that are not plain files"
+                   : refusal;
+    case Extraction::Outcome::success: break;
+    }
+    return moved ? std::nullopt : std::optional<QString>("its files can't be moved into the documents");
 }
 
 /// Moves all of the files, or leaves none.
@@ -61,13 +88,19 @@ void ServerUtil::updateMaster(QObject& owner, const std::function<void()>& loade
 void ServerUtil::unpackMaster(QObject& owner, const std::function<void()>& loaded)
 {
     const QString staging = m_db.documents().filePath(stagingName);
+    const auto refusal = std::make_shared<QString>();
     m_zip.extract(owner, m_db.documents().filePath(downloadZipFileName(m_platform)), staging,
-                  masterRules(staging), [this, staging, loaded](const Extraction& extraction) {
-                      const bool isReady = extraction.outcome == Extraction::Outcome::success &&
-                                           moveFiles(extraction.names, staging, m_db.documents());
+                  masterRules(staging, refusal),
+                  [this, staging, refusal, loaded](const Extraction& extraction) {
+                      const bool moved = extraction.outcome == Extraction::Outcome::success &&
+                                         moveFiles(extraction.names, staging, m_db.documents());
                       // Until the update has ended, a kill leads to another try, which clears the folder.
                       QDir(staging).removeRecursively();
-                      endMasterUpdate(isReady);
+                      // Otherwise nothing would tell why the same archive is fetched again at each start.
+                      const std::optional<QString> fault = faultOf(extraction, *refusal, moved);
+                      if (fault)
+                          logError("the server's master archive was refused: " + *fault);
+                      endMasterUpdate(!fault);
                       loaded();
                   });
 }

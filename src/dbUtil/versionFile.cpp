@@ -1,7 +1,5 @@
 #include "dbUtil/versionFile.h"
 
-#include "dbUtil/changeVersion.h"
-
 #include <QStringList>
 
 namespace torvela {
@@ -11,13 +9,6 @@ std::optional<QString> valueAfter(const QString& key, const QString& line)
 {
     const qsizetype at = line.indexOf(key);
     return at < 0 ? std::nullopt : std::optional(line.mid(at + key.size()).trimmed());
-}
-
-/// Nothing unless the text before the second "." reads as two numbers.
-std::optional<Version> majorAndMinorOf(const QString& version)
-{
-    const std::optional<QString> cut = changeVersion(version);
-    return cut ? Version::parse(*cut + ".0") : std::nullopt;
 }
 
 } // namespace
@@ -38,11 +29,15 @@ VersionFile VersionFile::parse(const QString& text)
 
 VersionFile::Offer VersionFile::offerFor(const QString& running, int masterVersion) const
 {
-    const std::optional<Version> ours = majorAndMinorOf(running);
-    const std::optional<Version> theirs = appVersion ? majorAndMinorOf(*appVersion) : ours;
-    if (!ours || !theirs || *theirs < *ours)
+    const std::optional<QString> ours = majorAndMinor(running);
+    const std::optional<QString> theirs = appVersion ? majorAndMinor(*appVersion) : ours;
+    if (!ours || !theirs)
         return Offer::nothing;
-    if (*ours < *theirs)
+    // Both are two numbers, so they are compared number by number.
+    const std::strong_ordering order = compareVersions(*theirs + ".0", *ours + ".0");
+    if (order < 0)
+        return Offer::nothing;
+    if (order > 0)
         return Offer::newerApp;
     bool isNumber = false;
     const qint64 theirMaster = dbVersion.value_or("").toLongLong(&isNumber);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace torvela {
 namespace {
@@ -298,6 +299,36 @@ void Text::setColor(const QColor& color)
 {
     m_style.color = color;
     update();
+}
+
+void Text::setSize(double size)
+{
+    m_style.size = size;
+    m_layout.reset();
+    update();
+}
+
+double Text::shownSize()
+{
+    layOut();
+    return m_scale * layoutSize;
+}
+
+void setOneSize(const std::vector<Text*>& texts)
+{
+    double size = std::numeric_limits<double>::max();
+    for (Text* text : texts) {
+        size = std::min(size, text->shownSize());
+        if (!text->style().wrap || !text->text().contains(u'　'))
+            continue;
+        for (const QString& phrase : text->text().split(u'　', Qt::SkipEmptyParts))
+            size = std::min(
+                size,
+                text->box().w * layoutSize /
+                    QFontMetricsF(screenFont(layoutSize, text->style().bold)).horizontalAdvance(phrase));
+    }
+    for (Text* text : texts)
+        text->setSize(size);
 }
 
 QSizeF Text::extent()

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QTextLayout>
 
+#include <vector>
+
 namespace torvela {
 
 struct TextStyle {
@@ -32,6 +34,12 @@ double textWidth(const QString& text, double size);
 /// The height of a text that is wrapped within a width.
 double wrappedTextHeight(const QString& text, double size, double width);
 
+class Text;
+
+/// Sets texts that are read side by side, such as the labels of a row of buttons, at one size: the largest at
+/// which each fits, and at which a text spaced into phrases has room for each whole phrase on its line.
+void setOneSize(const std::vector<Text*>& texts);
+
 class Text : public Node {
 public:
     Text(Node& parent, const Box& box, QString text, const TextStyle& style);
@@ -39,6 +47,11 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     void setColor(const QColor& color);
+    /// The most that the text is drawn at.
+    void setSize(double size);
+    /// What the text is drawn at, once it has shrunk to fit.
+    double shownSize();
+    const TextStyle& style() const { return m_style; }
 
     /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();

@@ -14,6 +14,42 @@ bool isHalfWidthKatakana(char16_t unit)
     return unit == u'ｦ' || (unit >= u'ｱ' && unit <= u'ﾝ');
 }
 
+constexpr char32_t zeroWidthJoiner = 0x200D;
+
+bool isBreakOrControl(char32_t point)
+{
+    const QChar::Category category = QChar::category(point);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+/// These turn the text that follows them, the honorific that the app adds included.
+bool isDirectionControl(char32_t point)
+{
+    return point == 0x200E || point == 0x200F || point == 0x061C || (point >= 0x202A && point <= 0x202E) ||
+           (point >= 0x2066 && point <= 0x2069);
+}
+
+/// These show nothing, so that a name of them alone would look empty.
+bool isInvisible(char32_t point)
+{
+    return point == 0x200B || point == 0x2060 || point == 0xFEFF || point == 0x00AD;
+}
+
+/// A picture symbol, with the variation selector or skin tone that may follow it.
+bool isEmojiPart(char32_t point)
+{
+    return QChar::category(point) == QChar::Symbol_Other || point == 0xFE0F ||
+           (point >= 0x1F3FB && point <= 0x1F3FF);
+}
+
+/// A joiner between two pictures makes them one, as in a family; anywhere else it only hides.
+bool joinsEmoji(const QList<uint>& points, qsizetype at)
+{
+    return at > 0 && at + 1 < points.size() && isEmojiPart(points[at - 1]) &&
+           QChar::category(points[at + 1]) == QChar::Symbol_Other;
+}
+
 } // namespace
 
 double returnTextLength(const QString& text)
@@ -31,12 +67,15 @@ double returnTextLength(const QString& text)
 
 QString oneLine(const QString& typed)
 {
+    const QList<uint> points = typed.toUcs4();
     QString line;
-    for (const QChar character : typed) {
-        const QChar::Category category = character.category();
-        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
-            category != QChar::Separator_Paragraph)
-            line += character;
+    for (qsizetype at = 0; at < points.size(); ++at) {
+        const char32_t point = points[at];
+        if (isBreakOrControl(point) || isDirectionControl(point) || isInvisible(point))
+            continue;
+        if (point == zeroWidthJoiner && !joinsEmoji(points, at))
+            continue;
+        line += QString::fromUcs4(&point, 1);
     }
     return line;
 }

@@ -12,7 +12,8 @@ inline constexpr int childNameLimit = 6;
 double returnTextLength(const QString& text);
 
 /// What a name field holds: one line, without control characters or line and paragraph separators, which
-/// typing or pasting may bring in.
+/// typing or pasting may bring in, and without the marks that turn the text's direction or show nothing. A
+/// joiner stays inside an emoji sequence, where it makes one picture of several.
 QString oneLine(const QString& typed);
 
 /// What the child is told when the name is empty or wider than the limit; nothing when it passes.

@@ -1,6 +1,6 @@
 #include "rules/restoreCode.h"
 
-#include "dbUtil/changeVersion.h"
+#include "base/version.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -24,7 +24,7 @@ void clearTransfer(Database& db, bool& underWay, QString& code, QString& date)
 
 std::optional<QString> codePrefix(const Database& db)
 {
-    const std::optional<QString> cut = changeVersion(db.mDB.updateConfMaster.appVersion);
+    const std::optional<QString> cut = majorAndMinor(db.mDB.updateConfMaster.appVersion);
     return cut ? std::optional(*cut + '_') : std::nullopt;
 }
 

@@ -19,7 +19,8 @@ void rebuildMasters(Database& db)
 bool isFromOlderApp(const Database& db)
 {
     const std::optional<Version> stored = Version::parse(db.mDB.updateConfMaster.appVersion);
-    return !stored || *stored < Version::parse(db.appVersion());
+    const std::optional<Version> running = Version::parse(db.appVersion());
+    return !stored || (running && *stored < *running);
 }
 
 void settleMasterUpdate(Database& db)

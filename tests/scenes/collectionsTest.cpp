@@ -75,6 +75,39 @@ TEST_F(Collections, ASkillIsPerformedInFullEachTimeAndOnceThroughSuspends)
     EXPECT_EQ(device->scene(), "top");
 }
 
+class NarrowCollections : public Collections {
+protected:
+    void SetUp() override
+    {
+        options.screen.size = {512, 384};
+        Collections::SetUp();
+    }
+
+    std::vector<Text*> buttonLabels(Node& node)
+    {
+        std::vector<Text*> labels;
+        if (auto* button = dynamic_cast<PlateButton*>(&node); button && !button->label().text().isEmpty())
+            labels.push_back(&button->label());
+        for (Node* child : node.childNodes())
+            std::ranges::copy(buttonLabels(*child), std::back_inserter(labels));
+        return labels;
+    }
+};
+
+TEST_F(NarrowCollections, TheSkillButtonsLabelsShareTheOneSizeAtWhichEachFits)
+{
+    earn(PrizeKind::skill, 4);
+    records().user().charaLevel = 4;
+    openCollection("skill");
+    const std::vector<Text*> labels = buttonLabels(device->engine().stage.sceneLayer());
+    ASSERT_EQ(labels.size(), 5);
+    for (Text* label : labels) {
+        EXPECT_NEAR(label->shownSize(), labels.front()->shownSize(), 0.01) << label->text().toStdString();
+        EXPECT_LE(label->extent().width(), label->box().w + 0.5) << label->text().toStdString();
+        EXPECT_LE(label->extent().height(), label->box().h + 0.5) << label->text().toStdString();
+    }
+}
+
 TEST_F(Collections, TheCalendarMarksEveryStudyDayAfterTheClockWasSetBack)
 {
     const auto marks = [this] { return device->pictures().count("cal_check.png"); };

@@ -1,5 +1,8 @@
 #include "support/appFixture.h"
 
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+
 namespace torvela {
 namespace {
 
@@ -39,19 +42,38 @@ TEST_F(SettingUp, AFirstRunLeadsToTheHomeScreenAndTheNextToTheChildsSlot)
     EXPECT_EQ(sql("allCustom.sqlite", "SELECT activeUser FROM allUserBackUp"), "1");
 }
 
+/// The line edit of the text field that is open, if one is.
+QLineEdit* openLineEdit(QGraphicsItem& item)
+{
+    if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(&item))
+        return qobject_cast<QLineEdit*>(proxy->widget());
+    for (QGraphicsItem* child : item.childItems())
+        if (QLineEdit* edit = openLineEdit(*child))
+            return edit;
+    return nullptr;
+}
+
 TEST_F(SettingUp, APetsNameIsTestedAndThenKeptExactlyAsTyped)
 {
     launch();
     press("1年", "あたらしく　とうろく#1", "anime_1_egg.png", "この　たまごに　する");
     device->wait(500);
-    const std::vector<std::pair<QString, QString>> refused{{"", "なまえが　ないよ"},
-                                                           {"あいうえおかきくけ", "なまえが　ながすぎだよ"},
-                                                           {QString(100'000, 'x'), "なまえが　ながすぎだよ"}};
+    const std::vector<std::pair<QString, QString>> refused{
+        {"", "なまえが　ないよ"},
+        {QString(100'000, 'x'), "なまえが　ながすぎだよ"},
+        {"あいうえおかきくけこさしすせそ", "なまえが　ながすぎだよ"}};
     for (const auto& [name, message] : refused) {
         device->type(name);
         press("この　なまえに　する");
         EXPECT_TRUE(shows(message));
     }
+    // The last is shown whole, with no glyph cut at an edge of the field.
+    const QLineEdit* edit = openLineEdit(device->engine().stage.sceneLayer());
+    ASSERT_TRUE(edit);
+    EXPECT_LE(QFontMetricsF(edit->font()).horizontalAdvance(edit->text()), edit->width() - 4);
+    // The fault goes once the name would pass.
+    device->type("あいうえおかきく");
+    EXPECT_FALSE(shows("なまえが　ながすぎだよ"));
     const QString odd = "';--<b>%1🐱 ";
     device->type(odd);
     press("この　なまえに　する");
@@ -59,26 +81,35 @@ TEST_F(SettingUp, APetsNameIsTestedAndThenKeptExactlyAsTyped)
     EXPECT_TRUE(shows(odd));
 }
 
-TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksArePastedIntoIt)
+TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksOrInvisibleMarksArePastedIntoIt)
 {
     openSettings();
     press("へんこう");
-    device->type("\r\n\t");
-    press("OK");
-    EXPECT_TRUE(shows("！　なまえが　ないよ"));
-    // Six wide, the limit, once the breaks are gone.
-    device->type("\tさくら\u2028さくら\u2029\r\n");
+    for (const char* showsNothing : {"\r\n\t", "\u200B", "\u2060\uFEFF\u00AD\u200D\u200E\u202A\u2066"}) {
+        device->type(showsNothing);
+        press("OK");
+        EXPECT_TRUE(shows("！　なまえが　ないよ"));
+    }
+    // Six wide, the limit, once the breaks and the invisible marks are gone.
+    device->type("\tさくら\u2028さくら\u2029\r\n\u200B\u00AD");
     press("OK");
     EXPECT_TRUE(shows("さくらさくら"));
+    // Kept, the override would turn the honorific round with the name.
+    press("へんこう");
+    device->type("\u202Eたま");
+    press("くん", "OK");
+    EXPECT_TRUE(shows("たまくん"));
 
     launch();
     press("あたらしく　とうろく#1", "anime_2_egg.png", "この　たまごに　する");
     device->wait(500);
-    device->type("ミ\nケ\u0085\x1b");
+    // A joiner makes one picture of a family, and hides anywhere else.
+    const QString family = "👩\u200D👩\u200D👧";
+    device->type("\u2067ミ\u200Dケ\u0085\x1b" + family);
     press("この　なまえに　する");
     EXPECT_EQ(sql("custom_1.sqlite", "SELECT userName FROM userBasic WHERE id = 1;"
                                      "SELECT charaName FROM userBasic WHERE id = 2"),
-              "さくらさくら;ミケ");
+              "たま;ミケ" + family);
 }
 
 TEST_F(SettingUp, ANameAcceptedWithOkSurvivesAKill)

@@ -17,6 +17,7 @@ struct Reach {
     Node* node;
     QRectF area;
     QRectF whole;
+    bool inList;
 };
 
 QString nameOf(const Node& node)
@@ -42,20 +43,22 @@ QString describe(const Reach& reach)
         .arg(a.y(), 0, 'f', 1);
 }
 
-void collect(Node& node, QRectF clip, std::vector<Reach>& found)
+void collect(Node& node, QRectF clip, std::vector<Reach>& found, bool inList = false)
 {
     if (!node.isVisible() || node.effectiveOpacity() <= 0)
         return;
-    if (node.flags().testFlag(QGraphicsItem::ItemClipsChildrenToShape))
+    if (node.flags().testFlag(QGraphicsItem::ItemClipsChildrenToShape)) {
         clip &= node.mapRectToScene(node.box().rect());
+        inList = true;
+    }
     // The rows of a wheel are left out: the wheel as a whole is what a finger turns.
     if (node.takesTouches() && node.reachGrows()) {
         const QRectF whole = node.mapRectToScene(node.reach());
         if (const QRectF area = whole & clip; !area.isEmpty())
-            found.push_back({&node, area, whole});
+            found.push_back({&node, area, whole, inList});
     }
     for (Node* child : node.childNodes())
-        collect(*child, clip, found);
+        collect(*child, clip, found, inList);
 }
 
 class TapAreas : public ChildAtHome, public testing::WithParamInterface<ScreenShape> {
@@ -90,9 +93,13 @@ protected:
                 reached.push_back(reach);
         }
 
+        // A child's fingertip, written out rather than taken from the engine, so that a smaller figure there
+        // is caught. The screen's edge ends what a finger can reach, but for a list's row, which scrolls.
+        constexpr double fingertip = 44;
         constexpr double slack = 0.01;
         for (auto one = reached.begin(); one != reached.end(); ++one) {
-            if (one->whole.width() < Node::fingertip - slack || one->whole.height() < Node::fingertip - slack)
+            const QRectF touched = one->inList ? one->whole : one->whole & stage.screen().rect();
+            if (touched.width() < fingertip - slack || touched.height() < fingertip - slack)
                 ADD_FAILURE() << qPrintable(where + ", " + GetParam().name + ": " + describe(*one) +
                                             " is too small");
             for (auto other = one + 1; other != reached.end(); ++other) {

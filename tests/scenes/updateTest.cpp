@@ -5,6 +5,7 @@ namespace torvela {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 
 constexpr auto prompt = "アプリをアップデートできるよ";
 constexpr auto updateNow = "いますぐアップデート";
@@ -154,7 +155,10 @@ TEST_F(Updating, AMasterWhoseAppVersionCantBeReadIsNeverSwappedIn)
     server.announce("appVersion=1.0.9\ndbVersion=2\n");
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
+        testing::internal::CaptureStderr();
         launch();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("master archive was refused: server_class0.sqlite is not a whole master"));
         press("ぼうけんねこ", "top_selectBtn.png", "top_select_movieBtn.png");
         EXPECT_FALSE(shows("しんさく"));
         EXPECT_EQ(sql("master.sqlite", "SELECT version, appVersion, updateFlg FROM updateConfMaster"),

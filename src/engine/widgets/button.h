@@ -56,6 +56,7 @@ public:
     PlateButton(Node& parent, const Box& box, const ButtonLook& look, const QString& label = {});
 
     Shape& face() { return m_face; }
+    Text& label() { return m_label; }
 
 protected:
     void showPressed(bool pressed) override;

@@ -65,7 +65,8 @@ Plate frame(bool editing)
 } // namespace
 
 TextField::TextField(Node& parent, const Box& box, const QString& text)
-    : Shape(parent, box, frame(false)), m_edit(new LineEdit(text)), m_proxy(new QGraphicsProxyWidget(this))
+    : Shape(parent, box, frame(false)), m_size(int(std::min(box.h * 0.55, box.w / 10))),
+      m_edit(new LineEdit(text)), m_proxy(new QGraphicsProxyWidget(this))
 {
     swallowTouches();
     QPalette palette = m_edit->palette();
@@ -74,13 +75,18 @@ TextField::TextField(Node& parent, const Box& box, const QString& text)
     palette.setColor(QPalette::Text, QColor(50, 50, 50));
     m_edit->setPalette(palette);
     m_edit->setFrame(false);
-    m_edit->setFont(screenFont(int(std::min(box.h * 0.55, box.w / 10))));
+    m_edit->setFont(screenFont(m_size));
     m_edit->setAlignment(Qt::AlignCenter);
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     m_edit->setFocusPolicy(Qt::ClickFocus);
     m_proxy->setWidget(m_edit);
     m_proxy->setGeometry(this->box().inset(8, 3).rect());
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { stage().setKeyboardFocus(nullptr); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        fitText();
+        notify(m_changed);
+    });
+    fitText();
 }
 
 QString TextField::text() const
@@ -114,6 +120,20 @@ void TextField::touch(const Touch& touch)
 std::optional<QString> TextField::shownText() const
 {
     return text().isEmpty() ? std::nullopt : std::optional(text());
+}
+
+/// A text wider than the field shrinks, as the screens' texts do, rather than scroll a glyph half out of
+/// sight. Only one far too long for any name still scrolls.
+void TextField::fitText()
+{
+    constexpr double least = 0.4;
+    constexpr int cursorRoom = 6; // the line edit's own margins and its cursor
+    const double room = m_proxy->size().width() - cursorRoom;
+    const double wide = QFontMetricsF(screenFont(m_size)).horizontalAdvance(m_edit->text());
+    const double scale = wide > room ? std::max(least, room / wide) : 1;
+    const int size = std::max(1, int(m_size * scale));
+    if (m_edit->font().pixelSize() != size)
+        m_edit->setFont(screenFont(size));
 }
 
 void TextField::beginEditing()

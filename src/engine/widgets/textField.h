@@ -20,6 +20,8 @@ public:
 
     /// Editing begins with a touch, and ends with the return key or when the keyboard focus is dropped.
     void onEditing(Action began, Action ended);
+    /// At each change of the text, typed or set.
+    void onChanged(Action changed) { m_changed = std::move(changed); }
 
     void touch(const Touch& touch) override;
     bool isControl() const override { return true; }
@@ -29,11 +31,14 @@ private:
     friend class Stage;
     void beginEditing();
     void endEditing();
+    void fitText();
 
+    int m_size;
     QLineEdit* m_edit;
     QGraphicsProxyWidget* m_proxy;
     Action m_began;
     Action m_ended;
+    Action m_changed;
 };
 
 } // namespace torvela

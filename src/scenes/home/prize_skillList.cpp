@@ -19,10 +19,15 @@ public:
         add<Shape>(Box{0, bar.y, screen.w, screen.h - bar.y}, Plate{color::main});
         addBackButton(route::top{});
         addPet(safeArea.sized(0.6 * safeArea.h, 0.6 * safeArea.h));
+        std::vector<Text*> labels;
         for (int i = 0; const CollectionEntry& skill : collection(db, PrizeKind::skill)) {
-            addSkillButton(bar.inset(strokeWidth, 7).column(i, skillCount, strokeWidth), skill, i);
+            labels.push_back(
+                &addSkillButton(bar.inset(strokeWidth, 7).column(i, skillCount, strokeWidth), skill, i)
+                     .label());
             ++i;
         }
+        // A long name takes two lines rather than shrinking alone, so that the row reads evenly.
+        setOneSize(labels);
     }
 
 private:
@@ -45,19 +50,20 @@ private:
         }
     }
 
-    void addSkillButton(const Box& box, const CollectionEntry& skill, int index)
+    PlateButton& addSkillButton(const Box& box, const CollectionEntry& skill, int index)
     {
         const ButtonLook earned{{Qt::white, 12},
-                                {.size = 18, .color = color::text[2], .bold = true},
+                                {.size = 18, .color = color::text[2], .wrap = true, .bold = true},
                                 QColor(224, 224, 224),
                                 color::text[2].darker(125)};
-        const ButtonLook unearned{{color::gray, 12}, {16, Qt::white}};
+        const ButtonLook unearned{{color::gray, 12}, {.size = 18, .color = Qt::white, .wrap = true}};
         auto& button = add<PlateButton>(box, skill.isGet ? earned : unearned, skill.caption);
         button.setEnabled(skill.isGet && m_idle);
         button.onRelease(pressing(soundTable::btnGo, [this, index] {
             perform(*this, *m_idle, *m_skills.at(index),
                     {.lastFrame = skillSwitchFrame, .ended = [this] { openLock(); }});
         }));
+        return button;
     }
 
     AnimationObject* m_idle = nullptr;

@@ -63,6 +63,11 @@ private:
         TextField& field = popUp.addTextField(right.down(0.21, 0.38), m_selected->name);
         popUp.addMessage(right.down(0.42, 0.54), "このこに　なまえを　つけてね");
         Text& errorLine = popUp.addErrorLine(right.down(0.55, 0.67));
+        // A fault once told goes as soon as the name would pass.
+        field.onChanged([&field, &errorLine] {
+            if (!nameFault(oneLine(field.text()), petNameLimit))
+                errorLine.setText({});
+        });
         popUp.addButton(right.down(0.71, 0.9), "この　なまえに　する",
                         pressing(soundTable::btnGo,
                                  [this, &field, &errorLine] { accept(oneLine(field.text()), errorLine); }));

@@ -13,7 +13,12 @@ constexpr QSize pictureSize(600, 220);
 constexpr QRectF page(10, 6, 580, 208);
 constexpr double gap = 6;
 constexpr double badgeSize = 30;
-constexpr double badgeRoom = badgeSize + 12;
+/// The page kept clear on either side of a rule between choices, so that no choice seems to run into the
+/// next one. Half the gap lies outside each card.
+constexpr double ruleRoom = 16;
+constexpr double cardMargin = ruleRoom - gap / 2;
+/// From a card's left to its text.
+constexpr double badgeRoom = cardMargin + badgeSize + 7;
 constexpr double widestSideFigure = 300;
 constexpr double largestFigureScale = 1.2;
 
@@ -34,7 +39,7 @@ void drawCard(Drawing& drawing, const QRectF& card, int index, double badgeY, bo
     if (ruledRight)
         drawing.line({card.right() + gap / 2, card.top() + 4}, {card.right() + gap / 2, card.bottom() - 4},
                      gridPen);
-    drawing.art("badges#n" + QString::number(index + 1), {card.left() + 5 + badgeSize / 2, badgeY},
+    drawing.art("badges#n" + QString::number(index + 1), {card.left() + cardMargin + badgeSize / 2, badgeY},
                 badgeSize);
 }
 
@@ -48,11 +53,11 @@ std::optional<Drawing> textCards(const QStringList& choices, double type, double
     const int count = int(choices.size());
     for (const int columns : {count, 2, 1}) {
         const QSizeF size((width + gap) / columns - gap, largest.height() + (columns == 1 ? 4 : 8));
-        if (largest.width() + badgeRoom + 4 > size.width())
+        const double spare = size.width() - badgeRoom - largest.width() - cardMargin;
+        if (spare < 0)
             continue;
         // Short choices keep their distance from the badge, so that no digit is read as part of them.
-        const double indent =
-            badgeRoom + std::min(14.0, (size.width() - badgeRoom - largest.width() - 4) / 2);
+        const double indent = badgeRoom + std::min(14.0, spare / 2);
         Drawing cards;
         for (int i = 0; i < count; ++i) {
             const int row = i / columns;
@@ -74,7 +79,7 @@ Drawing figureCards(const QStringList& choices, QSizeF room)
     double scale = largestFigureScale;
     for (const QString& choice : choices) {
         figures.push_back(drawFigure(choice.sliced(1).split(' ')));
-        scale = std::min(scale, figures.back().scaleWithin(size - QSizeF(14, badgeRoom)));
+        scale = std::min(scale, figures.back().scaleWithin(size - QSizeF(2 * cardMargin, badgeSize + 12)));
     }
     Drawing cards;
     for (int i = 0; i < choices.size(); ++i) {
