@@ -3,6 +3,9 @@
 #include "bench/household.h"
 #include "bench/measure.h"
 #include "drive/journeys.h"
+#include "engine/text.h"
+#include "rules/lessons.h"
+#include "rules/titleSize.h"
 
 namespace torvela::bench {
 namespace {
@@ -79,6 +82,34 @@ void scrollFrame(State& state)
     report(state, "the longest lesson list, processor ms", worst(times), frameMs);
 }
 BENCHMARK(scrollFrame)->Iterations(gradeCount);
+
+/// Each title of the longest lesson list sized and broken into lines in its column at 640x360, the line
+/// breaker's first use in the process included. The target is a tenth of a frame, so that a list shown
+/// or resized never misses one for its titles.
+void titlesLaidOut(State& state)
+{
+    const QSizeF column(298, 66 * 0.92);
+    int gakunenn = 0;
+    const Samples times = sample(state, [&] {
+        Launched device(++gakunenn);
+        const Database& db = device.app().db;
+        const std::vector<LessonRow> rows = lessonRows(db, longestLessonList(db).kyoka);
+        Node& layer = device.engine().stage.sceneLayer();
+        return processorMs([&] {
+            for (const LessonRow& row : rows) {
+                const TitleSize fitted = lessonTitleSize(
+                    row.lesson.title, column, LineLimit::fifteenCharacters, {textWidth, wrappedTextHeight});
+                layer
+                    .add<Text>(Box{0, 0, column.width(), column.height()}, row.lesson.title,
+                               TextStyle{.size = fitted.size, .wrap = fitted.wraps})
+                    .extent();
+            }
+        });
+    });
+    report(state, "the titles of the longest lesson list laid out, processor ms", worst(times),
+           frameMs / 10.0);
+}
+BENCHMARK(titlesLaidOut)->Iterations(gradeCount);
 
 } // namespace
 } // namespace torvela::bench
