@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -32,14 +33,22 @@ bool isHan(QChar c)
     return c.script() == QChar::Script_Han;
 }
 
-/// Whether ICU's place between phrases is to be doubted. Its phrases are guessed by a model that often
-/// cuts a particle or the kana ending of a word from the word, a word of kana in two, or a compound of
-/// kanji. Hiragana after a letter or a closing bracket belongs, mostly, to what comes before.
-bool isDoubtful(QChar before, QChar after)
+/// A character of a word in katakana, its long-sound mark included.
+bool isKatakana(QChar c)
+{
+    return c.script() == QChar::Script_Katakana || c == u'ー';
+}
+
+/// Whether ICU's place between phrases is to be doubted. Its phrases are guessed by a model of ordinary
+/// text, where titles for children write many words in kana. Hiragana after a kanji or a closing bracket
+/// is mostly the word's own ending or its particle (重|さ, 「答え」|を), two kanji mostly make one word
+/// (故事|成語), and brackets hold one name or quotation (「ごんぎ|つね」). Between two hiragana it is
+/// as often right as wrong, so it is taken as it is.
+bool isDoubtful(QChar before, QChar after, bool inBrackets)
 {
     const bool attached = after.script() == QChar::Script_Hiragana &&
-                          (before.isLetterOrNumber() || before.category() == QChar::Punctuation_Close);
-    return attached || (isHan(before) && isHan(after));
+                          (isHan(before) || before.category() == QChar::Punctuation_Close);
+    return attached || (isHan(before) && isHan(after)) || inBrackets;
 }
 
 /// The better the rank, the sooner a line breaks there.
@@ -48,8 +57,9 @@ enum class Rank {
     phrase,       ///< between phrases
     weakPhrase,   ///< between phrases, as far as ICU can tell
     withinPhrase, ///< only by the rules of Japanese type
+    withinWord,   ///< inside a run of katakana, which is one loanword or name
 };
-constexpr size_t rankCount = 4;
+constexpr size_t rankCount = 5;
 
 /// Made at its first use, once: making one loads its rules and dictionaries, which the first frame should
 /// not wait for where nothing wraps. Only `boundaries` uses them, and it sets their text each time.
@@ -93,7 +103,10 @@ struct Cost {
     int lines = 0;
     /// The breaks of each rank, the worst first, counted only where no phrase can be kept whole.
     std::array<int, rankCount - 1> breaks{};
-    double unevenness = 0; ///< the sum of the squares of the lines' widths
+    /// The sum of the squares of the lines' widths, each rounded so that lines of the same characters tie
+    /// however their widths were summed. The first choice found wins a tie: the one whose last line is
+    /// longest.
+    double unevenness = 0;
 
     auto operator<=>(const Cost&) const = default;
 
@@ -150,6 +163,7 @@ private:
     void findPlaces()
     {
         const std::vector<qsizetype> phrases = boundaries(Rank::phrase, m_text);
+        const std::vector<int> depth = bracketDepths();
         m_places.push_back({0});
         for (const qsizetype at : boundaries(Rank::withinPhrase, m_text)) {
             if (isAlphanumeric(m_text[at - 1]) && isAlphanumeric(m_text[at]))
@@ -158,12 +172,29 @@ private:
             if (isSpace(m_text[at - 1]))
                 rank = Rank::space;
             else if (std::ranges::binary_search(phrases, at))
-                rank = isDoubtful(m_text[at - 1], m_text[at]) ? Rank::weakPhrase : Rank::phrase;
+                rank =
+                    isDoubtful(m_text[at - 1], m_text[at], depth[at] > 0) ? Rank::weakPhrase : Rank::phrase;
+            else if (isKatakana(m_text[at - 1]) && isKatakana(m_text[at]))
+                rank = Rank::withinWord;
             m_places.push_back({at, rank});
         }
         m_places.push_back({end()});
         for (size_t i = 1; i + 1 < m_places.size(); ++i)
             m_places[i].needed = m_places[i].rank == Rank::space || tooWideAround(i);
+    }
+
+    /// How many brackets are open before each unit.
+    std::vector<int> bracketDepths() const
+    {
+        std::vector<int> depth(end() + 1, 0);
+        for (qsizetype at = 0; at < end(); ++at) {
+            const QChar::Category category = m_text[at].category();
+            const int step = category == QChar::Punctuation_Open    ? 1
+                             : category == QChar::Punctuation_Close ? -1
+                                                                    : 0;
+            depth[at + 1] = std::max(0, depth[at] + step);
+        }
+        return depth;
     }
 
     /// Whether the stretch between the nearest places of a better rank than the one at `i` is wider than a
@@ -189,7 +220,7 @@ private:
         if (!whole && m_letters[to] - m_letters[from] < 2)
             return std::nullopt;
         const double shown = width(from, to);
-        Cost cost{std::max(0.0, shown - m_room), 1, {}, shown * shown};
+        Cost cost{std::max(0.0, shown - m_room), 1, {}, std::round(shown * shown)};
         if (to == end())
             return cost;
         const Place& place = m_places[j];

@@ -1,5 +1,6 @@
 // Where the lines of a Japanese paragraph begin, chosen as a typesetter would: at the spaces between its
-// phrases, then between phrases, and within a phrase only where it alone is wider than a line.
+// phrases, then between phrases, within a phrase only where it alone is wider than a line, and within a word
+// of katakana only where that alone is.
 #pragma once
 
 #include <QStringView>
