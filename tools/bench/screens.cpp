@@ -2,10 +2,10 @@
 
 #include "bench/household.h"
 #include "bench/measure.h"
+#include "control/furniture.h"
 #include "drive/journeys.h"
 #include "engine/text.h"
 #include "rules/lessons.h"
-#include "rules/titleSize.h"
 
 namespace torvela::bench {
 namespace {
@@ -83,12 +83,15 @@ void scrollFrame(State& state)
 }
 BENCHMARK(scrollFrame)->Iterations(gradeCount);
 
-/// Each title of the longest lesson list sized and broken into lines in its column at 640x360, the line
-/// breaker's first use in the process included. The target is a tenth of a frame, so that a list shown
-/// or resized never misses one for its titles.
+/// Each title of the longest lesson list sized and broken into lines as a row of the list lays it out at
+/// 640x360. The target is a tenth of a frame, so that a list shown or resized never misses one for its
+/// titles.
 void titlesLaidOut(State& state)
 {
-    const QSizeF column(298, 66 * 0.92);
+    // The list spans the screen less its margins, and a row's title column is half of the row's inner width.
+    constexpr double listMargin = 14;
+    constexpr double rowInset = 8;
+    const Box column{0, 0, (640 - 2 * listMargin - 2 * rowInset) / 2, 66};
     int gakunenn = 0;
     const Samples times = sample(state, [&] {
         Launched device(++gakunenn);
@@ -97,12 +100,10 @@ void titlesLaidOut(State& state)
         Node& layer = device.engine().stage.sceneLayer();
         return processorMs([&] {
             for (const LessonRow& row : rows) {
-                const TitleSize fitted = lessonTitleSize(
-                    row.lesson.title, column, LineLimit::fifteenCharacters, {textWidth, wrappedTextHeight});
-                layer
-                    .add<Text>(Box{0, 0, column.width(), column.height()}, row.lesson.title,
-                               TextStyle{.size = fitted.size, .wrap = fitted.wraps})
-                    .extent();
+                auto& cell = layer.add<Node>(column);
+                addLessonTitle(cell, column, row.lesson.title, LineLimit::fifteenCharacters, {});
+                for (Node* title : cell.childNodes())
+                    dynamic_cast<Text&>(*title).extent();
             }
         });
     });
