@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include "engine/lineBreaker.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,139 +27,11 @@ bool isSpace(QChar c)
     return c == u' ' || c == u'\u3000';
 }
 
-// No line starts with these: points, closing brackets, small kana, and the marks of long or repeated sounds.
-constexpr QStringView noLineStart =
-    u"、。，．,.・：；:;！？!?‼⁇⁈⁉…‥」』）］｝〕〉》】〙〗〟’”｠)]}ーｰ〜～ゝゞヽヾ々〻"
-    u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ";
-// No line ends with these: opening brackets.
-constexpr QStringView noLineEnd = u"「『（［｛〔〈《【〘〖〝‘“｟([{";
-
-/// A letter or digit of the alphabet, half-width or full-width: a word or number of them stays on one line.
-bool isAlphanumeric(QChar c)
-{
-    return c.isLetterOrNumber() && (c.unicode() < 0x2E80 || (c.unicode() >= u'０' && c.unicode() <= u'ｚ'));
-}
-
-/// Chooses where a paragraph breaks: at the spaces between its phrases where a whole phrase fits a line,
-/// within a phrase only where the rules of Japanese type allow, and so that its lines are of similar width.
-class LineBreaker {
-public:
-    /// `x` holds the left end of each character, and the paragraph's end, as they lie on one unbroken line.
-    LineBreaker(QStringView text, std::vector<double> x) : m_text(text), m_x(std::move(x)) {}
-
-    /// Where the lines after the first begin.
-    std::vector<qsizetype> breaks(double room) const
-    {
-        const std::vector<qsizetype> fewest = breaks(room, room);
-        if (fewest.empty())
-            return fewest;
-        // The narrowest measure that takes no more lines evens them out.
-        double narrow = 0;
-        double wide = room;
-        for (int step = 0; step < 16; ++step) {
-            const double middle = (narrow + wide) / 2;
-            const std::vector<qsizetype> tried = breaks(middle, room);
-            (tried.size() <= fewest.size() && widest(tried) <= room ? wide : narrow) = middle;
-        }
-        return breaks(wide, room);
-    }
-
-private:
-    qsizetype end() const { return m_text.size(); }
-
-    /// The width of the characters from `from` to `to`, without the spaces at its end.
-    double width(qsizetype from, qsizetype to) const
-    {
-        while (to > from && isSpace(m_text[to - 1]))
-            --to;
-        return m_x[to] - m_x[from];
-    }
-
-    double widest(const std::vector<qsizetype>& breaks) const
-    {
-        double most = 0;
-        qsizetype from = 0;
-        for (const qsizetype to : breaks)
-            most = std::max(most, width(std::exchange(from, to), to));
-        return std::max(most, width(from, end()));
-    }
-
-    qsizetype letters(qsizetype from, qsizetype to) const
-    {
-        return std::ranges::count_if(m_text.sliced(from, to - from),
-                                     [](QChar c) { return !isSpace(c) && !c.isLowSurrogate(); });
-    }
-
-    qsizetype next(qsizetype at) const
-    {
-        ++at;
-        while (at < end() && (m_text[at].isLowSurrogate() || m_text[at].isMark()))
-            ++at;
-        return at;
-    }
-
-    /// Whether a line that begins at `from` may end where the next begins, at `at`.
-    bool mayBreak(qsizetype from, qsizetype at) const
-    {
-        const QChar first = m_text[at];
-        if (first.isLowSurrogate() || first.isMark() || isSpace(first) || noLineStart.contains(first))
-            return false;
-        qsizetype last = at - 1;
-        while (last >= from && isSpace(m_text[last]))
-            --last;
-        if (last < from || noLineEnd.contains(m_text[last]))
-            return false;
-        if (last == at - 1 && isAlphanumeric(m_text[last]) && isAlphanumeric(first))
-            return false;
-        return letters(from, at) > 1 && letters(at, end()) > 1;
-    }
-
-    /// `room` is the measure that the lines fill; a phrase that fits `phraseRoom` is kept whole.
-    std::vector<qsizetype> breaks(double room, double phraseRoom) const
-    {
-        std::vector<qsizetype> starts;
-        for (qsizetype from = 0; width(from, end()) > room;) {
-            qsizetype fits = next(from);
-            while (fits < end() && width(from, next(fits)) <= room)
-                fits = next(fits);
-            if (fits >= end())
-                break;
-            starts.push_back(breakUpTo(from, fits, phraseRoom));
-            from = starts.back();
-        }
-        return starts;
-    }
-
-    qsizetype breakUpTo(qsizetype from, qsizetype fits, double phraseRoom) const
-    {
-        qsizetype allowed = 0;
-        qsizetype afterSpace = 0;
-        for (qsizetype at = from + 1; at <= fits; ++at) {
-            if (!mayBreak(from, at))
-                continue;
-            allowed = at;
-            if (isSpace(m_text[at - 1]))
-                afterSpace = at;
-        }
-        if (afterSpace > 0) {
-            qsizetype phraseEnd = afterSpace;
-            while (phraseEnd < end() && !isSpace(m_text[phraseEnd]))
-                ++phraseEnd;
-            if (width(afterSpace, phraseEnd) <= phraseRoom)
-                return afterSpace;
-        }
-        return allowed > 0 ? allowed : fits;
-    }
-
-    QStringView m_text;
-    std::vector<double> m_x;
-};
-
 void prepare(QTextLayout& layout, QString text, const TextStyle& style)
 {
     QTextOption option;
     option.setUseDesignMetrics(true);
-    // Lines are broken where `breakLines` chooses; any place must be open to it.
+    // Lines are broken where `lineStarts` chooses; any place must be open to it.
     option.setWrapMode(style.wrap ? QTextOption::WrapAnywhere : QTextOption::ManualWrap);
     layout.setText(text.replace('\n', QChar::LineSeparator));
     layout.setFont(screenFont(layoutSize, style.bold));
@@ -178,11 +52,11 @@ std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
         const qsizetype stop = start + line.textLength();
         const qsizetype paragraphEnd =
             stop > start && text[stop - 1] == QChar::LineSeparator ? stop - 1 : stop;
-        std::vector<double> x;
-        for (qsizetype at = start; at <= paragraphEnd; ++at)
-            x.push_back(line.cursorToX(int(at)) - line.cursorToX(int(start)));
+        std::vector<double> advances;
+        for (qsizetype at = start; at < paragraphEnd; ++at)
+            advances.push_back(line.cursorToX(int(at + 1)) - line.cursorToX(int(at)));
         for (const qsizetype at :
-             LineBreaker(QStringView(text).sliced(start, paragraphEnd - start), x).breaks(width))
+             lineStarts(QStringView(text).sliced(start, paragraphEnd - start), advances, width))
             ends.push_back(start + at);
         ends.push_back(stop);
     }
@@ -337,16 +211,17 @@ QSizeF Text::extent()
     return m_layoutExtent * m_scale;
 }
 
-QStringList Text::lines()
+std::vector<TextLine> Text::lines()
 {
     layOut();
-    QStringList lines;
+    std::vector<TextLine> lines;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
-        QStringView shown = QStringView(m_text).sliced(line.textStart(), line.textLength());
-        while (!shown.isEmpty() && (isSpace(shown.back()) || shown.back() == '\n'))
-            shown.chop(1);
-        lines.append(shown.toString());
+        qsizetype end = line.textStart() + line.textLength();
+        while (end > line.textStart() && (isSpace(m_text[end - 1]) || m_text[end - 1] == '\n'))
+            --end;
+        const double width = line.cursorToX(int(end)) - line.cursorToX(line.textStart());
+        lines.push_back({m_text.sliced(line.textStart(), end - line.textStart()), width * m_scale});
     }
     return lines;
 }

@@ -40,6 +40,14 @@ class Text;
 /// which each fits, and at which a text spaced into phrases has room for each whole phrase on its line.
 void setOneSize(const std::vector<Text*>& texts);
 
+/// A line of a text as it is drawn, without the spaces at which it breaks.
+struct TextLine {
+    QString text;
+    double width = 0; ///< in content units
+
+    bool operator==(const TextLine&) const = default;
+};
+
 class Text : public Node {
 public:
     Text(Node& parent, const Box& box, QString text, const TextStyle& style);
@@ -55,8 +63,9 @@ public:
 
     /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();
-    /// The lines as they are drawn, without the spaces at which they break.
-    QStringList lines();
+    bool wraps() const { return m_style.wrap; }
+    /// The lines as they are drawn.
+    std::vector<TextLine> lines();
 
     std::optional<QString> shownText() const override;
     QRectF boundingRect() const override { return box().inset(-2).rect(); }

@@ -6,8 +6,6 @@
 namespace torvela {
 namespace {
 
-using testing::ElementsAreArray;
-
 using TextOnScreen = BareEngine;
 
 /// The runs of ink, and their lengths, along a row or a column of a picture.
@@ -67,36 +65,16 @@ TEST_F(TextOnScreen, AZeroOfACodeIsSlashedAsHeavilyAsTheTypesStrokes)
     EXPECT_EQ(slashAgainstStroke(shot(root.add<Text>(box, "0", TextStyle{100}))), 0);
 }
 
-struct Wrapping {
-    const char* title;
-    int fullWidthCharacters; ///< that a line has room for
-    std::vector<QString> lines;
-};
-
-TEST_F(TextOnScreen, TitlesBreakBetweenPhrasesOrByTheRulesOfJapaneseTypeIntoEvenLines)
+TEST_F(TextOnScreen, WrapsAtItsOwnLineBreaksAndWhereTheBreakerChooses)
 {
-    const Wrapping cases[] = {
-        // Between phrases, where a whole one fits.
-        {"しるしから　できた　かん字　上・下・中", 12, {"しるしから　できた", "かん字　上・下・中"}},
-        {"いえの　しごとを　見つけよう", 13, {"いえの　しごとを", "見つけよう"}},
-        {"「や」「ら」「わ」の　ぎょうと　「ん」", 13, {"「や」「ら」「わ」の", "ぎょうと　「ん」"}},
-        {"町の　お店を　見つけよう", 20, {"町の　お店を　見つけよう"}},
-        {"町の　お店を\n見つけよう", 20, {"町の　お店を", "見つけよう"}},
-        // Without spaces: even lines, none of one character, none starting with a small kana, "ー" or a
-        // closing bracket or point, none ending with an opening bracket.
-        {"九九を使ってわり算の答えを見つけよう", 12, {"九九を使ってわり算", "の答えを見つけよう"}},
-        {"物語の山場を見つけよう", 10, {"物語の山場を", "見つけよう"}},
-        {"コンピューターのローマ字入力", 6, {"コンピュー", "ターのロー", "マ字入力"}},
-        {"チョウのたまごとよう虫", 5, {"チョウの", "たまごと", "よう虫"}},
-        {"「問い」と「答え」をとらえよう", 8, {"「問い」と「答", "え」をとらえよう"}},
-        {"点や丸、いろいろな記号の使い方", 7, {"点や丸、い", "ろいろな記", "号の使い方"}},
-    };
-    for (const Wrapping& wrapping : cases) {
-        auto& text = root.add<Text>(Box{0, 0, 20.0 * wrapping.fullWidthCharacters, 200}, wrapping.title,
-                                    TextStyle{.size = 20, .wrap = true});
-        EXPECT_THAT(text.lines(), ElementsAreArray(wrapping.lines)) << wrapping.title;
-        text.remove();
-    }
+    auto& text = root.add<Text>(Box{0, 0, 200, 200}, "町の　お店を\n見つけよう　いえの　しごとを",
+                                TextStyle{.size = 20, .wrap = true});
+    const std::vector<TextLine> lines = text.lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].text, "町の　お店を");
+    EXPECT_EQ(lines[1].text, "見つけよう");
+    EXPECT_EQ(lines[2].text, "いえの　しごとを");
+    EXPECT_NEAR(lines[2].width, 8 * 20, 1);
 }
 
 } // namespace

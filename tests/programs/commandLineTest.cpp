@@ -76,8 +76,8 @@ TEST_F(Programs, TheDriverAnswersEveryLine)
     start(driver, "torvela-drive", {"--size", "844x390", "--scale", "3", "--insets", "0,47,21,47"});
     const QJsonObject atRest = ask(driver, "wait 1000");
     EXPECT_EQ(atRest.keys(),
-              QStringList({"acceptsPress", "alert", "busy", "lockOpen", "missing", "movie", "notifications",
-                           "ok", "overlay", "pictures", "scene", "sounds", "texts"}));
+              QStringList({"acceptsPress", "alert", "busy", "lines", "lockOpen", "missing", "movie",
+                           "notifications", "ok", "overlay", "pictures", "scene", "sounds", "texts"}));
     EXPECT_EQ(atRest["texts"].toArray().first(), "1年");
 
     for (const char* command :

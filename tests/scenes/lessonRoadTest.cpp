@@ -46,6 +46,22 @@ TEST_F(LessonRoad, ALessonFromTheListIsAnsweredWronglyAndThenRetriedWithoutStudy
     EXPECT_EQ(storedUser("getFood, studyCount"), "0|2");
 }
 
+TEST_F(LessonRoad, ALongTitleKeepsItsPhrasesWholeOnItsStartScreen)
+{
+    const QString title = "むかしばなし「おむすび　ころりん」";
+    press("top_startBtn.png", "top_start_goSubChoiceBtn.png", "com_kyoka_2_1.png", title);
+    const std::vector<WrappedText> shown = device->wrappedTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, title);
+    EXPECT_DOUBLE_EQ(shown[0].width, 480);
+    QStringList lines;
+    for (const TextLine& line : shown[0].lines) {
+        lines.append(line.text);
+        EXPECT_LE(line.width, shown[0].width) << line.text.toStdString();
+    }
+    EXPECT_EQ(lines, QStringList({"むかしばなし", "「おむすび", "ころりん」"}));
+}
+
 TEST_F(LessonRoad, AKillRightAfterTheAnswersTapLosesNothing)
 {
     device->tap(rightChoice(journey::reachQuestion(*device)));

@@ -2,7 +2,10 @@
 
 #include "bench/household.h"
 #include "bench/measure.h"
+#include "control/furniture.h"
 #include "drive/journeys.h"
+#include "engine/text.h"
+#include "rules/lessons.h"
 
 namespace torvela::bench {
 namespace {
@@ -79,6 +82,37 @@ void scrollFrame(State& state)
     report(state, "the longest lesson list, processor ms", worst(times), frameMs);
 }
 BENCHMARK(scrollFrame)->Iterations(gradeCount);
+
+/// Each title of the longest lesson list sized and broken into lines as a row of the list lays it out at
+/// 640x360. The target is a tenth of a frame, so that a list shown or resized never misses one for its
+/// titles. The line breaker's rules are loaded once a process, at the first wrapped text, before the
+/// figure is taken: so it is the same whichever rows ran before.
+void titlesLaidOut(State& state)
+{
+    wrappedTextHeight("むかしばなし「おむすび　ころりん」", 20, 100);
+    // The list spans the screen less its margins, and a row's title column is half of the row's inner width.
+    constexpr double listMargin = 14;
+    constexpr double rowInset = 8;
+    const Box column{0, 0, (640 - 2 * listMargin - 2 * rowInset) / 2, 66};
+    int gakunenn = 0;
+    const Samples times = sample(state, [&] {
+        Launched device(++gakunenn);
+        const Database& db = device.app().db;
+        const std::vector<LessonRow> rows = lessonRows(db, longestLessonList(db).kyoka);
+        Node& layer = device.engine().stage.sceneLayer();
+        return processorMs([&] {
+            for (const LessonRow& row : rows) {
+                auto& cell = layer.add<Node>(column);
+                addLessonTitle(cell, column, row.lesson.title, LineLimit::fifteenCharacters, {});
+                for (Node* title : cell.childNodes())
+                    dynamic_cast<Text&>(*title).extent();
+            }
+        });
+    });
+    report(state, "the titles of the longest lesson list laid out, processor ms", worst(times),
+           frameMs / 10.0);
+}
+BENCHMARK(titlesLaidOut)->Iterations(gradeCount);
 
 } // namespace
 } // namespace torvela::bench

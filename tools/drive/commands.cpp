@@ -64,6 +64,18 @@ QJsonArray describe(const std::vector<Notification>& notifications)
     return list;
 }
 
+QJsonArray describe(const std::vector<WrappedText>& texts)
+{
+    QJsonArray list;
+    for (const WrappedText& text : texts) {
+        QJsonArray lines;
+        for (const TextLine& line : text.lines)
+            lines.append(QJsonObject{{"text", line.text}, {"width", line.width}});
+        list.append(QJsonObject{{"text", text.text}, {"width", text.width}, {"lines", lines}});
+    }
+    return list;
+}
+
 } // namespace
 
 QJsonObject runCommand(Device& device, const QString& line)
@@ -84,6 +96,7 @@ QJsonObject runCommand(Device& device, const QString& line)
     answer["alert"] = describe(device.alert());
     answer["texts"] = QJsonArray::fromStringList(device.texts());
     answer["pictures"] = QJsonArray::fromStringList(device.pictures());
+    answer["lines"] = describe(device.wrappedTexts());
     answer["sounds"] = QJsonArray::fromStringList(device.takeSounds());
     answer["missing"] = QJsonArray::fromStringList(device.engine().assets.missing());
     answer["notifications"] = describe(device.engine().notifications.pending());

@@ -1,5 +1,6 @@
 #include "drive/device.h"
 
+#include "engine/text.h"
 #include "engine/widgets/scrollView.h"
 #include "engine/widgets/textField.h"
 #include "start/startScript.h"
@@ -135,6 +136,15 @@ QStringList Device::pictures()
     for (const Node* node : visibleNodes())
         if (const auto picture = node->shownPicture())
             list.append(*picture);
+    return list;
+}
+
+std::vector<WrappedText> Device::wrappedTexts()
+{
+    std::vector<WrappedText> list;
+    for (Node* node : visibleNodes())
+        if (auto* text = dynamic_cast<Text*>(node); text && text->wraps() && text->shownText())
+            list.push_back({text->text(), text->box().w, text->lines()});
     return list;
 }
 

@@ -12,6 +12,13 @@ struct DeviceError : std::runtime_error {
     explicit DeviceError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
+/// A text that may wrap, as it is shown.
+struct WrappedText {
+    QString text;
+    double width = 0; ///< that it is laid out in, in content units
+    std::vector<TextLine> lines;
+};
+
 class Device {
 public:
     /// Launches the app. Without a virtual start in the options its clock starts at the present time.
@@ -47,6 +54,7 @@ public:
     /// What is visible, in drawing order; what is scrolled out of sight is included.
     QStringList texts();
     QStringList pictures();
+    std::vector<WrappedText> wrappedTexts();
     /// The sounds started since this was last asked.
     QStringList takeSounds() { return std::exchange(m_sounds, {}); }
     /// What `tap` would press.

@@ -49,10 +49,11 @@ int main(int argc, char** argv)
             "JSON:\n"
             "wait MS, tap NAME, tapat X Y, drag X Y X Y, type TEXT, back, suspend, resume, exit, shot FILE.\n"
             "An answer holds ok (and error), scene, overlay, lockOpen, acceptsPress, busy, movie, alert,\n"
-            "texts, pictures, sounds, missing and notifications. lockOpen is the button lock's flag alone:\n"
-            "scheduling the reminders at a suspend opens it while a flow, such as a movie, still holds the\n"
-            "press. acceptsPress says whether a press on a button would be taken now; a script waits for it\n"
-            "before a tap.",
+            "texts, pictures, lines, sounds, missing and notifications. lines has, for each text shown that\n"
+            "may wrap, {text, width, lines: [{text, width}, ...]}: where it broke, widths in content units.\n"
+            "lockOpen is the button lock's flag alone: scheduling the reminders at a suspend opens it while\n"
+            "a flow, such as a movie, still holds the press. acceptsPress says whether a press on a button\n"
+            "would be taken now; a script waits for it before a tap.",
             {{"now", "The local time at launch, such as 2027-04-05T16:00:00.", "TIME"},
              {"size", "The screen in content units.", "WxH", "640x360"},
              {"scale", "Pixels to a content unit.", "N", "2"},
