@@ -5,8 +5,6 @@
 
 #include <QPainter>
 
-#include <ranges>
-
 namespace torvela {
 
 void PlayerSet::add(const AnimationRecord& record)
@@ -29,8 +27,8 @@ void PlayerSet::add(const AnimationRecord& record)
                          .arg(record.name)
                          .arg(picture)
                          .arg(sheet->picture, *fault));
-            for (const auto& [changed, count] : std::views::reverse(before))
-                forget(*changed, count);
+            for (auto changed = before.rbegin(); changed != before.rend(); ++changed)
+                forget(*changed->first, changed->second);
             return;
         }
     }

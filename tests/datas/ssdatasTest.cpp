@@ -130,7 +130,10 @@ TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeWithWhyAndGivesItNoFrames)
     const Ssdatas catalogue(assets.path());
     const std::string logged = testing::internal::GetCapturedStderr();
     for (const auto& [name, bytes, why] : damaged)
-        EXPECT_THAT(logged, HasSubstr("/datas/" + name + ".anim is missing or broken: " + why));
+        EXPECT_THAT(
+            logged,
+            HasSubstr(
+                std::string("/datas/").append(name).append(".anim is missing or broken: ").append(why)));
     EXPECT_THAT(logged,
                 HasSubstr("/datas/charaId6_5_5.anim is missing or broken: it is empty, or can't be read"));
     EXPECT_THAT(logged,

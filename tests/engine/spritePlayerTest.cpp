@@ -188,11 +188,13 @@ TEST_F(SpritePlayer, KeepsNoMoreForADamagedCellListThanForItsSheetAndSaysWhy)
                 QString("sheet%1%2.png").arg(side).arg(density > 1 ? QString("@%1x").arg(density) : "")));
         }
     std::vector<QRect> nearlyWhole; // each place and size once
+    nearlyWhole.reserve(2000);
     for (int index = 0; index < 2000; ++index) {
         const int x = index % 8, y = index / 8 % 8;
         nearlyWhole.emplace_back(x, y, 64 - x - index / 64 % 8, 64 - y - index / 512);
     }
     std::vector<QRect> pixels;
+    pixels.reserve(65'535);
     for (int index = 0; index < 65'535; ++index)
         pixels.emplace_back(index % 256, index / 256, 1, 1);
 

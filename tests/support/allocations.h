@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <functional>
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizer's own interface
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
                                               void (*onFree)(const volatile void*));
 size_t __sanitizer_get_allocated_size(const volatile void* block);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace torvela {
 
