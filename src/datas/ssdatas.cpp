@@ -10,15 +10,18 @@ AnimationRecord read(std::vector<std::unique_ptr<QFile>>& files, const QString& 
                      const QString& name)
 {
     auto file = std::make_unique<QFile>(folder + "/datas/" + name + ".anim");
-    const uchar* mapped = file->open(QIODevice::ReadOnly) ? file->map(0, file->size()) : nullptr;
+    // The size of what is mapped, read once: the name may lead to another file by the time it is read again.
+    const qint64 size = file->open(QIODevice::ReadOnly) ? file->size() : 0;
+    const uchar* mapped = size > 0 ? file->map(0, size) : nullptr;
     file->close(); // the mapping stays until the file object goes
+    QString fault = size > 0 ? "it can't be mapped" : "it is empty, or can't be read";
     std::optional<AnimationRecord> record =
-        mapped ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size()))
+        mapped ? decodeAnimation(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &fault)
                : std::nullopt;
     if (record) {
         files.push_back(std::move(file));
     } else {
-        logError("the animation " + file->fileName() + " is missing or broken");
+        logError("the animation " + file->fileName() + " is missing or broken: " + fault);
         record = AnimationRecord{.name = name};
     }
     for (QString& picture : record->image)

@@ -3,8 +3,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -101,6 +103,7 @@ public:
     }
 
     bool isWhole() const { return m_ok && m_at == m_end; }
+    bool isShort() const { return !m_ok; }
 
     /// The next `size` bytes, or null if there are fewer.
     const uchar* take(qsizetype size)
@@ -192,28 +195,49 @@ void AnimationFrames::push_back(const AnimationFrame& frame)
 
 namespace {
 
+/// No part lies further than this from the origin, in the animation's units: beyond it is off any screen.
+constexpr float farthest = 16'384;
+
 /// Reads only the fields that the rules are about: checking every frame of every animation at start-up is
 /// then little more than a look at each entry.
-const char* frameFault(const Animation& anime, QByteArrayView entries)
+std::optional<QString> frameFault(const Animation& anime, QByteArrayView entries)
 {
     std::bitset<mostParts> drawn;
     for (qsizetype at = 0; at < entries.size(); at += entrySize) {
         const auto* entry = reinterpret_cast<const uchar*>(entries.data() + at);
         const std::uint8_t part = entry[0];
         if (part >= anime.parts.size())
-            return "an unknown part";
+            return QString("names part %1, of %2").arg(part).arg(anime.parts.size());
+        const auto fault = [part](const QString& what) {
+            return QString("draws part %1 %2").arg(part).arg(what);
+        };
         if (drawn[part])
-            return "a part drawn twice";
+            return fault("twice");
         drawn.set(part);
-        if (qFromBigEndian<quint16>(entry + 2) >= anime.imageOptions[anime.parts[part].imageNo].frames.size())
-            return "an unknown cell";
+        const int picture = anime.parts[part].imageNo;
+        const std::vector<QRect>& cells = anime.imageOptions[picture].frames;
+        const quint16 cell = qFromBigEndian<quint16>(entry + 2);
+        if (cell >= cells.size())
+            return fault(QString("on cell %1, which picture %2 lacks").arg(cell).arg(picture));
         if (entry[1] > (PartEntry::flipLeftRight | PartEntry::flipTopBottom))
-            return "unknown flip flags";
-        if (const float opacity = std::bit_cast<float>(qFromBigEndian<quint32>(entry + 32));
-            !(opacity >= 0 && opacity <= 1))
-            return "an opacity outside 0 to 1";
+            return fault(QString("with flip flags %1").arg(entry[1]));
+
+        const PartEntry placed = entryAt(entry);
+        const std::array reals{placed.x,        placed.y,      placed.pivotX, placed.pivotY,
+                               placed.rotation, placed.scaleX, placed.scaleY, placed.opacity};
+        if (!std::ranges::all_of(reals, [](float value) { return std::isfinite(value); }))
+            return fault("with a number that isn't finite");
+        // Every point of the cell lies this close to the pivot, however it is turned.
+        const float reach = std::abs(placed.pivotX) + std::abs(placed.pivotY) +
+                            float(cells[cell].width() + cells[cell].height()) / 2;
+        if (std::abs(placed.x) + std::abs(placed.y) +
+                std::max(std::abs(placed.scaleX), std::abs(placed.scaleY)) * reach >
+            farthest)
+            return fault(QString("further than %1 from the origin").arg(farthest));
+        if (placed.opacity < 0 || placed.opacity > 1)
+            return fault(QString("at opacity %1").arg(placed.opacity));
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -222,24 +246,33 @@ std::optional<QString> formatFault(const AnimationRecord& record)
 {
     const Animation& anime = record.anime;
     if (anime.fps != Animation::drawnFps)
-        return "an fps other than 30";
+        return QString("fps %1, not 30").arg(anime.fps);
     if (anime.ssa.empty())
         return "no frames";
-    if (anime.parts.empty() || anime.parts.size() > mostParts || anime.parts.front().name != "root")
-        return "the parts must start with root, and be at most 256";
+    if (anime.parts.empty() || anime.parts.size() > mostParts)
+        return QString("%1 parts, not 1 to 256").arg(anime.parts.size());
+    if (anime.parts.front().name != "root")
+        return "a first part named " + anime.parts.front().name + ", not root";
     if (std::ssize(anime.imageOptions) != record.image.size())
-        return "not one cell list for each picture";
-    for (const AnimationPart& part : anime.parts)
-        if (part.imageNo < 0 || part.imageNo >= record.image.size())
-            return "the part " + part.name + " lies on no picture";
-    for (const CellList& cells : anime.imageOptions)
-        for (const QRect& cell : cells.frames)
-            if (!isSaneCell(cell.left(), cell.top(), qint64(cell.right()) - cell.left() + 1,
+        return QString("%1 cell lists for %2 pictures")
+            .arg(anime.imageOptions.size())
+            .arg(record.image.size());
+    for (qsizetype number = 0; number < std::ssize(anime.parts); ++number)
+        if (const int picture = anime.parts[number].imageNo; picture < 0 || picture >= record.image.size())
+            return QString("part %1 on picture %2, of %3").arg(number).arg(picture).arg(record.image.size());
+    for (qsizetype picture = 0; picture < std::ssize(anime.imageOptions); ++picture) {
+        const std::vector<QRect>& cells = anime.imageOptions[picture].frames;
+        for (qsizetype number = 0; number < std::ssize(cells); ++number)
+            if (const QRect& cell = cells[number];
+                !isSaneCell(cell.left(), cell.top(), qint64(cell.right()) - cell.left() + 1,
                             qint64(cell.bottom()) - cell.top() + 1))
-                return "a cell of no size, or outside a sheet of 16,384 pixels square";
+                return QString("cell %1 of picture %2 of no size, or outside a sheet of 16,384 pixels square")
+                    .arg(number)
+                    .arg(picture);
+    }
     for (qsizetype number = 0; number < anime.ssa.size(); ++number)
-        if (const char* fault = frameFault(anime, anime.ssa.entries(number)))
-            return QString("frame %1 has %2").arg(number).arg(fault);
+        if (const std::optional<QString> fault = frameFault(anime, anime.ssa.entries(number)))
+            return QString("frame %1 %2").arg(number).arg(*fault);
     return std::nullopt;
 }
 
@@ -267,11 +300,16 @@ QByteArray encodeAnimation(const AnimationRecord& record)
     return out.bytes;
 }
 
-std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes)
+std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes, QString* fault)
 {
+    const auto refuse = [fault](const QString& why) {
+        if (fault)
+            *fault = why;
+        return std::nullopt;
+    };
     Reader in(bytes);
     if (in.number<quint32>() != fileMark)
-        return std::nullopt;
+        return refuse("it isn't an animation's file");
 
     AnimationRecord record;
     Animation& anime = record.anime;
@@ -296,8 +334,10 @@ std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes)
             cell = isSaneCell(x, y, width, height) ? QRect(x, y, width, height) : QRect();
         });
     });
-    if (!in.isWhole() || formatFault(record))
-        return std::nullopt;
+    if (!in.isWhole())
+        return refuse(in.isShort() ? "it ends early" : "it runs on past its end");
+    if (std::optional<QString> broken = formatFault(record))
+        return refuse(*broken);
     return record;
 }
 

@@ -116,8 +116,9 @@ std::optional<QString> formatFault(const AnimationRecord& record);
 /// The contents of an animation's file: the same bytes on every machine, whatever the layout of the structs.
 QByteArray encodeAnimation(const AnimationRecord& record);
 
-/// Nothing unless the bytes are a whole record that keeps the format's rules. Its frames are read from the
-/// bytes when they are drawn: bytes from `QByteArray::fromRawData`, a mapped file's, must outlive it.
-std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes);
+/// Nothing unless the bytes are a whole record that keeps the format's rules: then `fault`, if given, says
+/// why. Its frames are read from the bytes when they are drawn: bytes from `QByteArray::fromRawData`, a
+/// mapped file's, must outlive it.
+std::optional<AnimationRecord> decodeAnimation(const QByteArray& bytes, QString* fault = nullptr);
 
 } // namespace torvela

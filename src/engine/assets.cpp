@@ -19,6 +19,14 @@ bool Assets::require(const QString& path)
     return found;
 }
 
+QSize Assets::size(const QString& path)
+{
+    const QSize own = QImageReader(file(path), "png").size();
+    if (own.isEmpty())
+        reportMissing(path);
+    return own;
+}
+
 QImage Assets::read(const QString& path, double scale)
 {
     QImage picture;

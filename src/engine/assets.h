@@ -28,6 +28,10 @@ public:
     bool require(const QString& path);
     const QStringList& missing() const { return m_missing; }
 
+    /// The picture's own size, from its header. Empty when it can't be read: then it is logged and listed in
+    /// `missing`.
+    QSize size(const QString& path);
+
     /// The picture, from the least dense variant that has `scale` pixels for each of its own; its
     /// device pixel ratio is that variant's density. Null when it can't be read.
     QImage read(const QString& path, double scale);

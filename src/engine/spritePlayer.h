@@ -5,17 +5,27 @@
 #include "engine/assets.h"
 #include "engine/node.h"
 
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace torvela {
 
 /// The sheets of the animations that one screen shows, cut into cells at the size they are drawn at.
 class PlayerSet {
 public:
+    /// What one sheet's cells may keep, however many animations cut them: twice the sheet's own pixels, and
+    /// this many cells, each of which costs a few hundred bytes however small it is.
+    static constexpr int mostCellsOfASheet = 4096;
+    static constexpr qint64 cellPixelsPerSheetPixel = 2;
+
     /// `scale` is the one that the screen gives its animation objects.
     PlayerSet(Assets& assets, double scale) : m_assets(assets), m_scale(scale) {}
 
     double scale() const { return m_scale; }
 
-    /// The record must outlive the set. A record added again changes nothing.
+    /// The record must outlive the set. A record added again changes nothing. A record with a cell past its
+    /// sheet, or with cells that would keep more than the sheet allows, is logged and draws nothing.
     void add(const AnimationRecord& record);
     /// In the order in which they were added.
     const std::vector<const AnimationRecord*>& records() const { return m_records; }
@@ -24,16 +34,42 @@ public:
     QPixmap cell(const Animation& anime, const PartEntry& entry, double density);
 
 private:
+    struct CellOrder {
+        bool operator()(const QRect& a, const QRect& b) const
+        {
+            return std::tuple(a.x(), a.y(), a.width(), a.height()) <
+                   std::tuple(b.x(), b.y(), b.width(), b.height());
+        }
+    };
     struct Sheet {
-        std::vector<QRect> cells;
-        std::vector<QPixmap> pixmaps; ///< one for each cell
+        QString picture;
+        QSize size;               ///< Of the least dense picture, in whose pixels the cells are given.
+        std::vector<QRect> cells; ///< Each once, whichever animations name it.
+        std::map<QRect, int, CellOrder> numbers; ///< Where each cell lies in `cells`.
+        qint64 pixels = 0;                       ///< Of all the cells.
+        std::vector<QPixmap> pixmaps;            ///< One for each cell.
         double cutForDensity = 0;
     };
+    /// Where an animation's cells lie in the sheets: for each picture, its sheet (null when it draws
+    /// nothing), and for each of its cell numbers, the cell's place in that sheet.
+    struct Placed {
+        std::vector<Sheet*> sheets;
+        std::vector<std::vector<int>> cells;
+    };
+
+    /// Null when the picture can't be read.
+    Sheet* sheetOf(const QString& picture);
+    /// Adds the cells that the sheet lacks, and gives each cell's place in it; or says why the sheet can't
+    /// keep them.
+    static std::optional<QString> place(Sheet& sheet, const std::vector<QRect>& cells,
+                                        std::vector<int>& places);
+    /// Drops the cells added since the sheet held `count`.
+    static void forget(Sheet& sheet, size_t count);
 
     Assets& m_assets;
     double m_scale;
     std::vector<const AnimationRecord*> m_records;
-    std::map<const Animation*, QStringList> m_pictures;
+    std::map<const Animation*, Placed> m_placed;
     std::map<QString, Sheet> m_sheets;
 };
 

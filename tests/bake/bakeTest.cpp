@@ -226,7 +226,7 @@ TEST_F(Bake, RefusesAMotionThatBreaksARule)
         {"[idle | 52]", ":1: needs at least 53 frames"},
         {"[idle | 60]\nbody | show arm", ":1: idle draws 1 cells of 2"},
         {"[idle | 60]\n+dot | body | @0 0, @9 9 | arm", ":1: needs 7 parts"},
-        {"[idle | 60]\npart_1 | show arm", ":1: frame 0 has an unknown cell"},
+        {"[idle | 60]\npart_1 | show arm", ":1: frame 0 draws part 1 on cell 0, which picture 0 lacks"},
         {"[idle | 60]\ntail | turn 5", ":2: there is no part tail"},
         {"[idle | 60]\nbody | x 20:1 10:2", ":2: 10:2 is not later"},
         {"[idle | 60]\nbody | x 61:1", ":2: 61:1 does not lie within"},

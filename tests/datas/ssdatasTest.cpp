@@ -4,7 +4,13 @@
 #include "support/printers.h"
 
 #include <QtEndian>
+#include <atomic>
+#include <cstdio>
+#include <functional>
 #include <gmock/gmock.h>
+#include <limits>
+#include <thread>
+#include <unistd.h>
 
 using namespace torvela;
 using testing::AnyOf;
@@ -56,15 +62,21 @@ TEST(Ssdatas, ReadsEveryAnimationWhenItIsMade)
         EXPECT_FALSE(record->anime.ssa.empty()) << record->name.toStdString();
 }
 
-TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeAndGivesItNoFrames)
+TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeWithWhyAndGivesItNoFrames)
 {
     const QByteArray whole = bytesOf(TORVELA_ASSETS_DIR "/datas/load_1.anim");
-    AnimationRecord unknownCell = decodeAnimation(whole).value_or(AnimationRecord());
-    std::vector<AnimationFrame> frames;
-    for (qsizetype number = 0; number < unknownCell.anime.ssa.size(); ++number)
-        frames.push_back(unknownCell.anime.ssa[number]);
-    frames.at(7).at(0).cell = 1;
-    unknownCell.anime.ssa = frames;
+    // The spinner with one number of one of its frames changed.
+    const auto withEntry = [&whole](int frame, const std::function<void(PartEntry&)>& change) {
+        AnimationRecord record = decodeAnimation(whole).value_or(AnimationRecord());
+        std::vector<AnimationFrame> frames;
+        for (qsizetype number = 0; number < record.anime.ssa.size(); ++number)
+            frames.push_back(record.anime.ssa[number]);
+        change(frames.at(frame).at(0));
+        record.anime.ssa = frames;
+        return encodeAnimation(record);
+    };
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
 
     // The spinner's one cell is the last 16 bytes of its file.
     const auto withCell = [&whole](qint32 x, qint32 y, qint32 width, qint32 height) {
@@ -75,38 +87,95 @@ TEST(Ssdatas, LogsAMissingOrBrokenFileWhenItIsMadeAndGivesItNoFrames)
     };
     QByteArray slowed = whole; // 30 a second becomes 1.7e-307
     slowed[whole.indexOf(QByteArray::fromHex("403e000000000000"))] ^= 0x40;
-    const std::pair<std::string, QByteArray> damaged[] = {
-        {"egg_birth", whole.left(whole.size() / 2)},
-        {"charaId1_1_1", encodeAnimation(unknownCell)},
-        {"charaId3_2_1", ""},
-        {"charaId2_1_1", withCell(69, 71, 0, 259)},
-        {"charaId2_2_1", withCell(69, 71, 268, -259)},
-        {"charaId2_3_1", withCell(-1, 71, 268, 259)},
-        {"charaId2_4_1", withCell(69, 71, 16'777'524, 259)},
-        {"charaId2_4_2", withCell(2'147'483'600, 71, 268, 259)},
-        {"charaId2_5_1", withCell(69, 16'384 - 258, 268, 259)},
-        {"charaId2_5_2", slowed},
+    const std::string outside = "cell 0 of picture 0 of no size, or outside a sheet of 16,384 pixels square";
+    const std::tuple<std::string, QByteArray, std::string> damaged[] = {
+        {"egg_birth", whole.left(whole.size() / 2), "it ends early"},
+        {"charaId1_2_1", whole + '\0', "it runs on past its end"},
+        {"charaId1_1_1", withEntry(7, [](PartEntry& entry) { entry.cell = 1; }),
+         "frame 7 draws part 1 on cell 1, which picture 0 lacks"},
+        {"charaId3_2_1", "", "it is empty, or can't be read"},
+        {"charaId3_3_1", "TVA1", "it isn't an animation's file"},
+        {"charaId2_1_1", withCell(69, 71, 0, 259), outside},
+        {"charaId2_2_1", withCell(69, 71, 268, -259), outside},
+        {"charaId2_3_1", withCell(-1, 71, 268, 259), outside},
+        {"charaId2_4_1", withCell(69, 71, 16'777'524, 259), outside},
+        {"charaId2_4_2", withCell(2'147'483'600, 71, 268, 259), outside},
+        {"charaId2_5_1", withCell(69, 16'384 - 258, 268, 259), outside},
+        {"charaId2_5_2", slowed, "fps 1.66881e-307, not 30"},
+        {"charaId5_1_1", withEntry(3, [](PartEntry& entry) { entry.x = nan; }),
+         "frame 3 draws part 1 with a number that isn't finite"},
+        {"charaId5_2_1", withEntry(4, [](PartEntry& entry) { entry.scaleY = -infinity; }),
+         "frame 4 draws part 1 with a number that isn't finite"},
+        {"charaId5_3_1", withEntry(5, [](PartEntry& entry) { entry.rotation = infinity; }),
+         "frame 5 draws part 1 with a number that isn't finite"},
+        {"charaId5_4_1", withEntry(6, [](PartEntry& entry) { entry.pivotY = 3.4e38F; }),
+         "frame 6 draws part 1 further than 16384 from the origin"},
+        {"charaId5_4_2", withEntry(8, [](PartEntry& entry) { entry.scaleX = 60; }),
+         "frame 8 draws part 1 further than 16384 from the origin"},
+        {"charaId5_5_1", withEntry(9, [](PartEntry& entry) { entry.opacity = nan; }),
+         "frame 9 draws part 1 with a number that isn't finite"},
     };
 
     const QTemporaryDir assets;
     writeBytes(assets.filePath("datas/load_1.anim"), whole);
     writeBytes(assets.filePath("datas/charaId4_1_1.anim"), withCell(16'384 - 268, 0, 268, 16'384));
-    for (const auto& [name, bytes] : damaged)
+    // Turned by any amount, and as far out as a part may lie.
+    writeBytes(assets.filePath("datas/charaId4_2_1.anim"), withEntry(1, [](PartEntry& entry) {
+                   entry.rotation = 3.4e38F;
+                   entry.x = 16'384 - 268 - 2 - 10 - 259;
+               }));
+    for (const auto& [name, bytes, why] : damaged)
         writeBytes(assets.filePath(QString::fromStdString("datas/" + name + ".anim")), bytes);
     testing::internal::CaptureStderr();
     const Ssdatas catalogue(assets.path());
     const std::string logged = testing::internal::GetCapturedStderr();
-    for (const auto& [name, bytes] : damaged)
-        EXPECT_THAT(logged, HasSubstr("/datas/" + name + ".anim is missing or broken"));
-    EXPECT_THAT(logged, HasSubstr("/datas/charaId6_5_5.anim is missing or broken"));
-    EXPECT_THAT(logged, Not(AnyOf(HasSubstr("load_1"), HasSubstr("charaId4_1_1"))));
+    for (const auto& [name, bytes, why] : damaged)
+        EXPECT_THAT(
+            logged,
+            HasSubstr(
+                std::string("/datas/").append(name).append(".anim is missing or broken: ").append(why)));
+    EXPECT_THAT(logged,
+                HasSubstr("/datas/charaId6_5_5.anim is missing or broken: it is empty, or can't be read"));
+    EXPECT_THAT(logged,
+                Not(AnyOf(HasSubstr("load_1"), HasSubstr("charaId4_1_1"), HasSubstr("charaId4_2_1"))));
     EXPECT_EQ(catalogue.motion(4, Motion::idle).anime.cellOf({.part = 1}),
               QRect(16'384 - 268, 0, 268, 16'384));
+    EXPECT_EQ(catalogue.motion(4, Motion::eat).anime.ssa.size(), 30);
     EXPECT_TRUE(catalogue.motion(2, Motion::eat).anime.ssa.empty());
     EXPECT_EQ(catalogue.spinner().anime.ssa.size(), 30);
     EXPECT_TRUE(catalogue.clouds().anime.ssa.empty());
     EXPECT_TRUE(catalogue.motion(1, Motion::idle).anime.ssa.empty());
     EXPECT_TRUE(catalogue.skill(6, 5).anime.ssa.empty());
+}
+
+TEST(Ssdatas, ReadsAFileThatIsReplacedWhileItIsRead)
+{
+    // Two sound versions of the spinner, of different lengths, swapped into its name as fast as can be.
+    const QByteArray whole = bytesOf(TORVELA_ASSETS_DIR "/datas/load_1.anim");
+    AnimationRecord renamed = decodeAnimation(whole).value_or(AnimationRecord());
+    renamed.name = "load_1, renamed";
+    const QTemporaryDir assets;
+    const QString file = assets.filePath("datas/load_1.anim");
+    writeBytes(file, whole);
+    writeBytes(file + ".a", whole);
+    writeBytes(file + ".b", encodeAnimation(renamed));
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        for (int swap = 0; swapping; ++swap) {
+            const QByteArray next = QFile::encodeName(file + (swap % 2 ? ".a" : ".b"));
+            link(next, next + ".new");
+            std::rename(next + ".new", QFile::encodeName(file));
+        }
+    });
+    int broken = 0;
+    for (int build = 0; build < 200; ++build) {
+        testing::internal::CaptureStderr();
+        const Ssdatas catalogue(assets.path());
+        broken += testing::internal::GetCapturedStderr().find("load_1.anim is missing") != std::string::npos;
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_EQ(broken, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/spritePlayer.h"
+#include "support/allocations.h"
 #include "support/bareEngine.h"
 
 #include <QBuffer>
@@ -147,8 +148,6 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
         {"cut short", whole.first(middle), noiseCell},
         {"garbled", QByteArray(whole).replace(middle, 64, QByteArray(64, '\xff')), noiseCell},
         {"not a picture", "<html>", noiseCell},
-        {"a cell too large to be made", whole, {0, 64, 1 << 26, 192}},
-        {"a cell that reaches past the sheet", whole, {0, 200, 64, 64}},
     };
     stage.setDensity(1);
     for (const auto& [damage, bytes, noiseAt] : damages) {
@@ -162,12 +161,11 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
                    .ssa = {{{.part = 1, .x = -40}, {.part = 2, .cell = 1, .x = 40}}},
                    .imageOptions = {{{{0, 0, 64, 64}, noiseAt}}}},
                   {"damaged.png"}};
+        testing::internal::CaptureStderr();
         const auto set = std::make_shared<PlayerSet>(fresh, 1);
         set->add(record);
         auto& object = root.add<AnimationObject>(QPointF(120, 120), set);
         object.setAnimation(record.anime);
-
-        testing::internal::CaptureStderr();
         const QImage screen = stage.snapshot();
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("unreadable asset damaged.png"))
             << damage;
@@ -176,6 +174,105 @@ TEST_F(SpritePlayer, DrawsNothingOfADamagedSheetAndSaysSo)
         EXPECT_THAT(fresh.missing(), ElementsAre("damaged.png"));
         object.remove();
     }
+}
+
+TEST_F(SpritePlayer, KeepsNoMoreForADamagedCellListThanForItsSheetAndSaysWhy)
+{
+    if (!Allocations::areCounted)
+        GTEST_SKIP() << "allocations are counted only under the address sanitizer";
+    for (const int side : {64, 256})
+        for (const int density : {1, 2, 3}) {
+            QImage sheet(QSize(side, side) * density, QImage::Format_ARGB32);
+            sheet.fill(Qt::red);
+            sheet.save(documents.filePath(
+                QString("sheet%1%2.png").arg(side).arg(density > 1 ? QString("@%1x").arg(density) : "")));
+        }
+    std::vector<QRect> nearlyWhole; // each place and size once
+    nearlyWhole.reserve(2000);
+    for (int index = 0; index < 2000; ++index) {
+        const int x = index % 8, y = index / 8 % 8;
+        nearlyWhole.emplace_back(x, y, 64 - x - index / 64 % 8, 64 - y - index / 512);
+    }
+    std::vector<QRect> pixels;
+    pixels.reserve(65'535);
+    for (int index = 0; index < 65'535; ++index)
+        pixels.emplace_back(index % 256, index / 256, 1, 1);
+
+    struct Case {
+        const char* damage;
+        int side;
+        std::vector<QRect> cells;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"2,000 cells of nearly the sheet", 64, nearlyWhole,
+         "would make the sheet's cells hold more than 2 times its pixels"},
+        {"65,535 cells of a pixel", 256, pixels, "would make the sheet's cells more than 4096"},
+        {"a cell past the sheet",
+         64,
+         {{0, 0, 8, 8}, {60, 0, 8, 8}},
+         "has cell 1, which reaches past the sheet's 64×64"},
+    };
+    // Cuts and draws the cells at a density, and gives the most memory that this held at once.
+    const auto peakOf = [this](Assets& fresh, const QString& sheet, const std::vector<QRect>& cells,
+                               int density) {
+        record = {"damaged",
+                  {.parts = {{"root", 0}, {"cell", 0}}, .ssa = {{{.part = 1}}}, .imageOptions = {{cells}}},
+                  {sheet}};
+        stage.setDensity(density);
+        return Allocations::peakOf([&] {
+            const auto set = std::make_shared<PlayerSet>(fresh, 1);
+            set->add(record);
+            auto& object = root.add<AnimationObject>(QPointF(100, 100), set);
+            object.setAnimation(record.anime);
+            stage.snapshot();
+            object.remove();
+        });
+    };
+    for (const auto& [damage, side, cells, logged] : cases)
+        for (const int density : {1, 3}) {
+            const QString sheet = QString("sheet%1.png").arg(side);
+            Assets fresh(documents.path());
+            const long long undamaged = peakOf(fresh, sheet, {{0, 0, side, side}}, density);
+            testing::internal::CaptureStderr();
+            const long long damaged = peakOf(fresh, sheet, cells, density);
+            EXPECT_THAT(
+                testing::internal::GetCapturedStderr(),
+                HasSubstr(("the animation damaged is not drawn: picture 0 (" + sheet + ") ").toStdString() +
+                          logged))
+                << damage;
+            EXPECT_LT(damaged, undamaged + (2 << 20)) << damage << " at density " << density;
+            EXPECT_THAT(fresh.missing(), IsEmpty());
+        }
+}
+
+using SpritePlayerDeathTest = SpritePlayer;
+
+TEST_F(SpritePlayerDeathTest, CountsASheetWithACellThatCantBeMadeAsUnreadable)
+{
+    if (!Allocations::areCounted)
+        GTEST_SKIP() << "allocations are made to fail only under the address sanitizer";
+    // Under a limit of 16 MB for one allocation, a cell of 17.6 MB can't be read, and one of 9 MB can't be
+    // scaled to 20 MB. The sheet itself is made under the limit too, which holds in the process that cuts.
+    QImage sheet(2100, 2100, QImage::Format_Grayscale8);
+    sheet.fill(128);
+    sheet.save(documents.filePath("large.png"));
+    const auto cutWhole = [this] {
+        Assets fresh(documents.path());
+        const std::pair<std::vector<QRect>, double> cuts[] = {{{{0, 0, 2100, 2100}}, 1},
+                                                              {{{0, 0, 8, 8}, {0, 0, 1500, 1500}}, 1.5}};
+        for (const auto& [cells, scale] : cuts)
+            for (const QPixmap& cell : fresh.cut("large.png", cells, scale))
+                if (!cell.isNull())
+                    std::exit(1);
+        std::exit(fresh.missing().contains("large.png") ? 0 : 2);
+    };
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS",
+            options + ":allocator_may_return_null=1:max_allocation_size_mb=16:detect_leaks=0");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(cutWhole(), testing::ExitedWithCode(0), "unreadable asset large.png");
+    qputenv("ASAN_OPTIONS", options);
 }
 
 } // namespace

@@ -43,8 +43,38 @@ struct AnimationDamage : BareEngine, WithParamInterface<Harm> {
             file.framesAt = frames.entries(0).data() - file.bytes.constData();
             file.framesEnd = last.data() + last.size() - file.bytes.constData();
             files.push_back(file);
+            for (const QString& picture : record->image)
+                if (!sheets.contains(picture) && QFile::exists(sheetFile(picture, 1)))
+                    sheets.append(picture);
         }
         ASSERT_EQ(files.size(), 62);
+        for (int density = 1; density <= 3; ++density)
+            sheetsOnlyAt(density);
+    }
+
+    static QString sheetFile(QString picture, int density)
+    {
+        if (density > 1)
+            picture.insert(picture.lastIndexOf('.'), QString("@%1x").arg(density));
+        return TORVELA_ASSETS_DIR "/images/" + picture;
+    }
+
+    /// A folder of pictures whose sheets can be cut only at the density's own size: the least dense picture
+    /// keeps its header, which gives the size of the sheet, and loses its pixels.
+    void sheetsOnlyAt(int density)
+    {
+        const QString folder = sheetFolders[density - 1].filePath("images/");
+        QDir().mkpath(folder);
+        for (const QString& picture : sheets) {
+            const QByteArray whole = bytesOf(sheetFile(picture, 1));
+            if (density == 1) {
+                writeBytes(folder + picture, whole);
+                continue;
+            }
+            writeBytes(folder + picture, whole.first(whole.indexOf("IDAT") + 64));
+            const QString dense = sheetFile(picture, density);
+            writeBytes(folder + dense.mid(dense.lastIndexOf('/') + 1), bytesOf(dense));
+        }
     }
 
     /// Where damage of `length` bytes begins. The frames are most of a file, so the few fields before and
@@ -117,6 +147,8 @@ struct AnimationDamage : BareEngine, WithParamInterface<Harm> {
 
     std::mt19937 random{std::uint32_t(GetParam())};
     std::vector<File> files;
+    QStringList sheets; ///< The pictures of the animations.
+    std::array<QTemporaryDir, 3> sheetFolders;
     QTemporaryDir damagedAssets;
     QImage canvas{60, 60, QImage::Format_ARGB32_Premultiplied};
 };
@@ -143,13 +175,19 @@ TEST_P(AnimationDamage, IsRefusedAndLoggedOrDrawnWhole)
         refused += broken;
         taken += int(records.size()) - broken;
 
-        stage.setDensity(1 + round % 3); // cut from each of the sheets' three sizes
-        const auto set = std::make_shared<PlayerSet>(engine.assets, 0.1);
+        // Cut from each of the sheets' three sizes: a scale at which the stage's density needs that size.
+        const int density = 1 + round % 3;
+        stage.setDensity(density);
+        Assets assets(sheetFolders[density - 1].path());
+        const auto set = std::make_shared<PlayerSet>(assets, std::array{0.1, 0.55, 0.7}[density - 1]);
         for (const AnimationRecord* record : records)
             set->add(*record);
         for (const AnimationRecord* record : records)
             if (!record->anime.ssa.empty())
                 playAndDraw(set, *record);
+        for (const QString& sheet : sheets)
+            EXPECT_FALSE(assets.missing().contains(Assets::image + sheet))
+                << "read at density 1: " << sheet.toStdString();
     }
     RecordProperty("refused", refused);
     RecordProperty("taken", taken);
