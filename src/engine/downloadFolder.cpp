@@ -72,7 +72,7 @@ void DownloadFolder::empty() const
     if (listing == nullptr)
         return;
     // unlinkat removes a link itself, and leaves a folder, which the app never makes here.
-    while (const dirent* entry = readdir(listing)) // NOLINT(concurrency-mt-unsafe): one thread
+    while (const dirent* entry = readdir(listing))
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
             unlinkat(folder.descriptor(), entry->d_name, 0);
     closedir(listing);

@@ -44,7 +44,7 @@ void endingOnALostDisplay(QtMsgType type, const QMessageLogContext& context, con
     ending = true;
     logError("the display is gone, so the app ends as at a close");
     theWindow->endAsAtAClose();
-    std::exit(EXIT_SUCCESS); // NOLINT(concurrency-mt-unsafe): Qt's own way out, a moment earlier
+    std::exit(EXIT_SUCCESS); // where Qt would end it a moment later, as a failure
 }
 
 } // namespace
