@@ -1,8 +1,10 @@
 // torvela: the app in a desktop window.
 
 #include "engine/desktop.h"
+#include "engine/raising.h"
 #include "engine/window.h"
 #include "start/commandLine.h"
+#include "start/refusal.h"
 #include "start/startScript.h"
 
 #include <QApplication>
@@ -26,21 +28,23 @@ int main(int argc, char** argv)
 {
     return reportingStartErrors([&] {
         const CommandLine commandLine(argc, argv, "A study companion for primary-school children.");
-        const Config config = commandLine.config();
         const EngineOptions options = commandLine.engineOptions();
         requireDisplay();
-        const DocumentsClaim claim(options.documents);
 
         int onlyTheName = 1; // Qt would take --platform for its own
         const QApplication application(onlyTheName, argv);
         QApplication::setApplicationName("Torvela");
+        return showingRefusals([&] {
+            const Config config = commandLine.config();
+            const DocumentsClaim claim(options.documents);
+            Desktop desktop(QApplication::applicationDirPath() + "/torvela-remind");
+            const std::unique_ptr<App> app = startApp(config, options, desktop);
 
-        Desktop desktop(QApplication::applicationDirPath() + "/torvela-remind");
-        const std::unique_ptr<App> app = startApp(config, options, desktop);
-
-        Window window(app->engine);
-        window.setWindowIcon(QIcon(app->engine.assets.file("images/icon.png")));
-        window.show();
-        return QApplication::exec();
+            Window window(app->engine);
+            window.setWindowIcon(QIcon(app->engine.assets.file("images/icon.png")));
+            window.show();
+            const RaisingOnCall raising(options.documents, window);
+            return QApplication::exec();
+        });
     });
 }

@@ -15,7 +15,8 @@ QHash<QString, QString> readIni(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw StartError("can't read the settings file " + path + ": " + file.errorString());
+        throw StartError("can't read the settings file " + path + ": " + file.errorString(),
+                         StartError::Subject::settingsFile, path);
 
     static const QRegularExpression comment(R"((^\s*[;#]|\s;).*)");
     QHash<QString, QString> values;
@@ -31,7 +32,8 @@ QHash<QString, QString> readIni(const QString& path)
             values[section + '/' + line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
         else if (!line.isEmpty())
             throw StartError("can't read the settings file " + path + ": line " + QString::number(number) +
-                             " is neither [section] nor key=value");
+                                 " is neither [section] nor key=value",
+                             StartError::Subject::settingsFile, path);
     }
     return values;
 }
@@ -60,7 +62,8 @@ Config Config::read(const QString& path)
     if (const QString port = ini["probe/port"]; !port.isEmpty())
         config.probe.port = port.toInt();
     if (config.probe.port < 1 || config.probe.port > 65535)
-        throw StartError("can't read the settings file " + path + ": the probe's port is not 1 to 65535");
+        throw StartError("can't read the settings file " + path + ": the probe's port is not 1 to 65535",
+                         StartError::Subject::settingsFile, path);
     return config;
 }
 

@@ -9,7 +9,16 @@ namespace torvela {
 
 /// Why the program can't start, in one line for the person who started it.
 struct StartError : std::runtime_error {
-    explicit StartError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+    /// What could not be used, for a program that also tells it in a window.
+    enum class Subject { none, settingsFile, documentsFolder, recordFile, runningApp };
+
+    explicit StartError(const QString& reason, Subject what = Subject::none, QString where = {})
+        : std::runtime_error(reason.toStdString()), subject(what), path(std::move(where))
+    {
+    }
+
+    Subject subject;
+    QString path; ///< of that file or folder
 };
 
 struct Config {

@@ -3,13 +3,11 @@
 #include "control/movieInfo.h"
 #include "control/popUp.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace torvela {
 namespace {
 
 constexpr qint64 maxMovieBytes = qint64(2) << 30;
+constexpr auto downloadName = "temp.mp4";
 
 void showFailure(Scene& scene)
 {
@@ -32,8 +30,8 @@ public:
 
     ~MovieRun() override
     {
-        if (!m_file.isEmpty())
-            QFile::remove(m_file);
+        if (m_downloaded)
+            m_engine.downloads.remove(downloadName);
     }
 
     void request(const QString& identifier)
@@ -56,13 +54,12 @@ private:
 
     void download(const QUrl& address)
     {
-        // As private as the documents beside it.
-        QDir().mkdir(m_engine.temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!QFileInfo(m_engine.temporary).isDir())
+        std::unique_ptr<QFile> file = m_engine.downloads.create(downloadName);
+        if (!file)
             return end(Video::End::failed);
+        m_downloaded = true;
         m_scene.setBusy(true);
-        m_file = m_engine.temporary + "/temp.mp4";
-        m_engine.http.download(*this, {.url = address, .replyLimit = maxMovieBytes}, m_file,
+        m_engine.http.download(*this, {.url = address, .replyLimit = maxMovieBytes}, std::move(file),
                                [this](const HttpResponse& response) {
                                    m_scene.setBusy(false);
                                    if (response.succeeded())
@@ -75,7 +72,8 @@ private:
     /// The player suspends the app, so the run goes on only at the resume.
     void playDownloaded()
     {
-        m_engine.playMovie(*this, QUrl::fromLocalFile(m_file), [this](Video::End how) {
+        const QUrl file = QUrl::fromLocalFile(m_engine.downloads.path() + '/' + downloadName);
+        m_engine.playMovie(*this, file, [this](Video::End how) {
             m_engine.lifeCycle.listen(*this, SystemEvent::resume, [this, how] { end(how); });
         });
     }
@@ -99,7 +97,7 @@ private:
     Scene& m_scene;
     Engine& m_engine;
     Action m_endStep;
-    QString m_file; ///< the download, on Android
+    bool m_downloaded = false; ///< on Android
 };
 
 } // namespace

@@ -35,10 +35,12 @@ DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
     : m_documents(QDir(documents).absolutePath())
 {
     if (!m_documents.mkpath("."))
-        throw StartError("can't make the documents folder " + documents);
+        throw StartError("can't make the documents folder " + documents, StartError::Subject::documentsFolder,
+                         documents);
     keepToOwner(m_documents.path());
     if (!undoUnfinishedSwap(m_documents))
-        throw StartError("can't undo the unfinished restore in " + documents);
+        throw StartError("can't undo the unfinished restore in " + documents,
+                         StartError::Subject::documentsFolder, documents);
 
     m_files.push_back({masterFileName, FileKind::master, Connection(printDebug)});
     for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
@@ -50,14 +52,16 @@ DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
     for (File& file : m_files) {
         const FileState state = open(file);
         if (state == FileState::unavailable)
-            throw StartError(failureOf(file));
+            throw StartError(failureOf(file), StartError::Subject::recordFile,
+                             m_documents.filePath(file.name));
         if (state == FileState::damaged)
             damaged.push_back(&file);
     }
     for (File* file : damaged) {
         clearAway(*file);
         if (open(*file) != FileState::sound)
-            throw StartError(failureOf(*file));
+            throw StartError(failureOf(*file), StartError::Subject::recordFile,
+                             m_documents.filePath(file->name));
     }
 }
 
@@ -108,7 +112,8 @@ void DatabaseFiles::clearAway(const File& damaged)
     }
     const QString keptAs = unusedName(m_documents, damaged.name + ".damaged");
     if (!m_documents.rename(damaged.name, keptAs))
-        throw StartError("can't set the damaged file " + m_documents.filePath(damaged.name) + " aside");
+        throw StartError("can't set the damaged file " + m_documents.filePath(damaged.name) + " aside",
+                         StartError::Subject::recordFile, m_documents.filePath(damaged.name));
     m_documents.rename(damaged.name + "-journal", keptAs + "-journal");
     logError(damaged.name + " is damaged and has been kept as " + keptAs);
     m_damagedFiles.push_back({damaged.name, keptAs});

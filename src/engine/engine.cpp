@@ -5,14 +5,13 @@
 namespace torvela {
 
 Engine::Engine(const EngineOptions& options, QString trusted, Host& theHost)
-    : system(options.system), documents(options.documents), temporary(QDir::cleanPath(documents) + ".tmp"),
-      caFile(std::move(trusted)), host(theHost), clock(options.virtualStart), assets(options.assets),
-      audio(clock, assets, !options.virtualStart), stage(clock, assets, options.screen)
+    : system(options.system), documents(options.documents),
+      downloads(QDir::cleanPath(documents) + "/temporary"), caFile(std::move(trusted)), host(theHost),
+      clock(options.virtualStart), assets(options.assets), audio(clock, assets, !options.virtualStart),
+      stage(clock, assets, options.screen)
 {
     // What a run left there is of no use to this one, which may have followed a kill.
-    QDir folder(temporary);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(name);
+    downloads.empty();
 }
 
 void Engine::setInBackground(bool inBackground)

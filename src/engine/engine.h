@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/chance.h"
 #include "engine/dialogs.h"
+#include "engine/downloadFolder.h"
 #include "engine/host.h"
 #include "engine/http.h"
 #include "engine/lifeCycle.h"
@@ -42,8 +43,8 @@ struct Engine {
 
     const SystemInfo system;
     const QString documents;
-    /// The app's own temporary folder beside the documents: emptied at each start, made when first needed.
-    const QString temporary;
+    /// Inside the documents: emptied at each start, made when first needed.
+    const DownloadFolder downloads;
     const QString caFile;
     Host& host;
     Clock clock;

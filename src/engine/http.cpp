@@ -72,8 +72,10 @@ HttpResponse::Outcome HttpResponse::outcome() const
 /// One request on its way, through its redirects, to its listener.
 class Http::Transfer : public QObject {
 public:
-    Transfer(Http& http, QObject& owner, Listener listener, QString path = {})
-        : QObject(&http.m_transfers), m_http(http), m_listener(std::move(listener)), m_path(std::move(path))
+    Transfer(Http& http, QObject& owner, Listener listener, QString path = {},
+             std::unique_ptr<QFile> given = {})
+        : QObject(&http.m_transfers), m_http(http), m_listener(std::move(listener)), m_path(std::move(path)),
+          m_given(std::move(given))
     {
         m_ownerWatch = connect(&owner, &QObject::destroyed, this, [this] { delete this; });
     }
@@ -87,6 +89,8 @@ public:
             m_file = std::make_unique<QSaveFile>(m_path);
             if (!m_file->open(QIODevice::WriteOnly))
                 return fail(m_file->errorString());
+        } else if (m_given && !m_given->resize(0)) { // a redirect's body may have gone into it
+            return fail(m_given->errorString());
         }
         m_body.clear();
         m_received = 0;
@@ -132,6 +136,8 @@ private:
             m_reply->abort();
         else if (m_file)
             m_file->write(bytes);
+        else if (m_given)
+            m_given->write(bytes);
         else
             m_body += bytes;
     }
@@ -152,6 +158,8 @@ private:
             return send(std::move(*next));
         if (m_file && response.succeeded() && !m_file->commit())
             return fail(m_file->errorString());
+        if (m_given && response.succeeded() && !m_given->flush())
+            return fail(m_given->errorString());
         report(response);
     }
 
@@ -159,6 +167,7 @@ private:
     {
         disconnect(m_ownerWatch);
         m_file.reset();
+        m_given.reset();
         setParent(&m_http.m_finished);
         deleteLater();
         std::exchange(m_listener, {})(response);
@@ -171,6 +180,7 @@ private:
     HttpRequest m_request;
     QNetworkReply* m_reply = nullptr;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QFile> m_given;
     QByteArray m_body;
     qint64 m_received = 0;
     int m_redirects = 0;
@@ -189,6 +199,11 @@ void Http::download(QObject& owner, HttpRequest request, const QString& path, Li
 {
     QFile::remove(path);
     (new Transfer(*this, owner, std::move(listener), path))->send(std::move(request));
+}
+
+void Http::download(QObject& owner, HttpRequest request, std::unique_ptr<QFile> file, Listener listener)
+{
+    (new Transfer(*this, owner, std::move(listener), {}, std::move(file)))->send(std::move(request));
 }
 
 void Http::upload(QObject& owner, HttpRequest request, const QString& path, Listener listener)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 class QNetworkAccessManager;
 
 namespace torvela {
@@ -50,6 +51,9 @@ public:
 
     /// Afterwards `path` holds the whole reply if the request succeeded, and does not exist if it didn't.
     void download(QObject& owner, HttpRequest request, const QString& path, Listener listener);
+    /// Into a file that its caller made and opened for writing. If the request failed, what the file holds is
+    /// of no use, and removing it is left to that caller.
+    void download(QObject& owner, HttpRequest request, std::unique_ptr<QFile> file, Listener listener);
 
     /// Sends the file as the body of a PUT.
     void upload(QObject& owner, HttpRequest request, const QString& path, Listener listener);

@@ -1,8 +1,10 @@
 #include "engine/window.h"
 
+#include "base/log.h"
 #include "engine/widgets/textField.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <csignal>
 #include <sys/eventfd.h>
@@ -11,13 +13,38 @@
 namespace torvela {
 namespace {
 
-/// A descriptor that becomes readable at SIGTERM or SIGINT.
+/// A descriptor that becomes readable at SIGTERM, SIGINT or SIGHUP: a terminal closed under the app ends it
+/// so.
 int endSignals()
 {
     static const int descriptor = eventfd(0, EFD_CLOEXEC);
-    for (const int number : {SIGTERM, SIGINT})
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
         std::signal(number, [](int) { eventfd_write(descriptor, 1); }); // NOLINT(bugprone-signal-handler)
     return descriptor;
+}
+
+/// A message handler has no context of its own, and there is one window.
+Window* theWindow = nullptr;
+QtMessageHandler handlerBefore = nullptr;
+
+bool displayIsLost()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+/// When its connection to the X server breaks, Qt ends the program at once, just after a warning. Only the
+/// window needs the display, so the app first ends as at a close.
+void endingOnALostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    handlerBefore(type, context, message);
+    static bool ending = false;
+    if (theWindow == nullptr || ending || QThread::currentThread() != qApp->thread() || !displayIsLost())
+        return;
+    ending = true;
+    logError("the display is gone, so the app ends as at a close");
+    theWindow->endAsAtAClose();
+    std::exit(EXIT_SUCCESS); // where Qt would end it a moment later, as a failure
 }
 
 } // namespace
@@ -41,6 +68,14 @@ Window::Window(Engine& engine)
         close();
     });
     QApplication::instance()->installNativeEventFilter(this);
+    theWindow = this;
+    handlerBefore = qInstallMessageHandler(endingOnALostDisplay);
+}
+
+Window::~Window()
+{
+    qInstallMessageHandler(handlerBefore);
+    theWindow = nullptr;
 }
 
 void Window::resizeEvent(QResizeEvent* event)
@@ -77,9 +112,14 @@ void Window::changeEvent(QEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
+    endAsAtAClose();
+    event->accept();
+}
+
+void Window::endAsAtAClose()
+{
     m_engine.setInBackground(true);
     m_engine.lifeCycle.exit();
-    event->accept();
 }
 
 /// Another program may destroy the window outright, which Qt passes over: the app then ends as at a close.

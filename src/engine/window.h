@@ -13,6 +13,11 @@ namespace torvela {
 class Window : public QGraphicsView, private QAbstractNativeEventFilter {
 public:
     explicit Window(Engine& engine);
+    ~Window() override;
+    Q_DISABLE_COPY_MOVE(Window)
+
+    /// What a close does, which needs no display.
+    void endAsAtAClose();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

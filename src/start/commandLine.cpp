@@ -75,9 +75,11 @@ EngineOptions CommandLine::engineOptions() const
 DocumentsClaim::DocumentsClaim(const QString& folder)
 {
     if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/writable").open())
-        throw StartError("can't write to the documents folder " + folder);
+        throw StartError("can't write to the documents folder " + folder,
+                         StartError::Subject::documentsFolder, folder);
     if (!m_lock.emplace(folder).isHeld())
-        throw StartError("Torvela is already running on the documents folder " + folder);
+        throw StartError("Torvela is already running on the documents folder " + folder,
+                         StartError::Subject::runningApp, folder);
 }
 
 int reportingStartErrors(const std::function<int()>& program)

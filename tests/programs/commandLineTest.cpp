@@ -17,6 +17,11 @@ protected:
 
     void start(QProcess& process, const QString& program, const QStringList& flags = {})
     {
+        // A display that nobody sees, on which a refusal opens no window to wait on, in a desktop's setting.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        process.setProcessEnvironment(environment);
         process.start(TORVELA_BIN_DIR "/" + program,
                       QStringList{"--documents", documents, "--settings", settings} + flags);
     }

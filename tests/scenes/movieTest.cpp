@@ -5,6 +5,8 @@
 #include "support/scriptedServer.h"
 #include "support/waiting.h"
 
+#include <filesystem>
+
 namespace torvela {
 namespace {
 
@@ -211,9 +213,11 @@ TEST_F(Movies, AndroidPlaysADownloadWhileSuspendedAndEndsAtTheResume)
     options.system.platform = Platform::android;
     launchAndSignUp();
     switchReminder(records(), true);
-    const QString download = device->engine().temporary + "/temp.mp4";
+    const QString folder = device->engine().downloads.path();
+    const QString download = folder + "/temp.mp4";
     const auto isDownloaded = [&download] { return QFile::exists(download); };
     // As a kill during a movie leaves it.
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeBytes(download, "the movie of a run that was killed");
     launch();
     EXPECT_FALSE(isDownloaded());
@@ -241,6 +245,71 @@ TEST_F(Movies, AndroidPlaysADownloadWhileSuspendedAndEndsAtTheResume)
     device->wait(2000);
     EXPECT_FALSE(shows(cheer));
     EXPECT_EQ(device->scene(), "start");
+}
+
+/// Whatever another user may have planted is left alone, and a movie that can't go safely fails.
+TEST_F(Movies, AndroidsDownloadGoesOnlyIntoAPrivateFolderAndFollowsNoLink)
+{
+    using std::filesystem::perms;
+    enum class Planted { atStart, beforeTheDownload };
+    struct Case {
+        const char* what;
+        Planted when;
+        std::function<void(const QString& folder, const QString& theirs)> plant;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"nothing", Planted::atStart, [](const QString&, const QString&) {}, true},
+        {"the folder as a link to another", Planted::atStart,
+         [](const QString& folder, const QString& theirs) { QFile::link(theirs, folder); }, false},
+        {"a folder that anyone may write to", Planted::atStart,
+         [](const QString& folder, const QString& theirs) {
+             QFile::rename(theirs, folder);
+             std::filesystem::permissions(folder.toStdString(), perms::all);
+             QFile::link(folder, theirs);
+         },
+         false},
+        {"the download as a link", Planted::beforeTheDownload,
+         [](const QString& folder, const QString& theirs) {
+             QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             QFile::link(theirs + "/thesis.txt", folder + "/temp.mp4");
+         },
+         true},
+    };
+    options.system.platform = Platform::android;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const QTemporaryDir outside;
+        const QString theirs = outside.filePath("theirs");
+        writeBytes(theirs + "/thesis.txt", "a thesis");
+        writeBytes(theirs + "/.bashrc", "PS1='$ '");
+        device.reset();
+        QDir(documents()).removeRecursively();
+        launchAndSignUp();
+        const QString folder = device->engine().downloads.path();
+        const auto plant = [&](Planted when) {
+            if (each.when == when)
+                each.plant(folder, theirs);
+        };
+        plant(Planted::atStart);
+        launch();
+        press("ぼうけんねこ");
+        journey::closePopUps(*device);
+        openLessonStart();
+        plant(Planted::beforeTheDownload);
+
+        press(movieButton);
+        if (each.plays) {
+            ASSERT_TRUE(device->movie());
+            EXPECT_EQ(std::filesystem::status(folder.toStdString()).permissions(), perms::owner_all);
+            device->back();
+        } else {
+            EXPECT_FALSE(device->movie());
+            EXPECT_TRUE(shows(failurePopUp));
+        }
+        EXPECT_EQ(namesIn(theirs), QStringList({".bashrc", "thesis.txt"}));
+        EXPECT_EQ(bytesOf(theirs + "/thesis.txt"), "a thesis");
+    }
 }
 
 TEST_F(Movies, AMovieDueWhileTheAppIsAwayOpensAtTheResumeAndPlaysWhole)
