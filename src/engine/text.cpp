@@ -193,8 +193,9 @@ void setOneSize(const std::vector<Text*>& texts)
     double size = std::numeric_limits<double>::max();
     for (Text* text : texts) {
         size = std::min(size, text->shownSize());
-        if (!text->style().wrap || !text->text().contains(u'　'))
+        if (!text->style().wrap)
             continue;
+        // A label without a space is one word, such as a name in katakana: it keeps to one line.
         for (const QString& phrase : text->text().split(u'　', Qt::SkipEmptyParts))
             size = std::min(
                 size,

@@ -37,7 +37,7 @@ double wrappedTextHeight(const QString& text, double size, double width);
 class Text;
 
 /// Sets texts that are read side by side, such as the labels of a row of buttons, at one size: the largest at
-/// which each fits, and at which a text spaced into phrases has room for each whole phrase on its line.
+/// which each fits, and at which each phrase, or a whole text with no space, has room on one line.
 void setOneSize(const std::vector<Text*>& texts);
 
 /// A line of a text as it is drawn, without the spaces at which it breaks.

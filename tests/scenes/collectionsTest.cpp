@@ -92,19 +92,36 @@ protected:
             std::ranges::copy(buttonLabels(*child), std::back_inserter(labels));
         return labels;
     }
+
+    void expectLabelsOfOneSizeAndWholeWords();
 };
 
 TEST_F(NarrowCollections, TheSkillButtonsLabelsShareTheOneSizeAtWhichEachFits)
 {
     earn(PrizeKind::skill, 4);
     records().user().charaLevel = 4;
-    openCollection("skill");
+    // Pet 1's skills are spaced into phrases; pet 4's are single words in katakana.
+    for (const int charaId : {1, 4}) {
+        records().user().charaId = charaId;
+        visit(route::top{});
+        openCollection("skill");
+        expectLabelsOfOneSizeAndWholeWords();
+        pressBackKey();
+    }
+}
+
+void NarrowCollections::expectLabelsOfOneSizeAndWholeWords()
+{
     const std::vector<Text*> labels = buttonLabels(device->engine().stage.sceneLayer());
     ASSERT_EQ(labels.size(), 5);
     for (Text* label : labels) {
         EXPECT_NEAR(label->shownSize(), labels.front()->shownSize(), 0.01) << label->text().toStdString();
         EXPECT_LE(label->extent().width(), label->box().w + 0.5) << label->text().toStdString();
         EXPECT_LE(label->extent().height(), label->box().h + 0.5) << label->text().toStdString();
+        const QStringList phrases = label->text().split(u'　');
+        for (const TextLine& line : label->lines())
+            for (const QString& part : line.text.split(u'　'))
+                EXPECT_TRUE(phrases.contains(part)) << "a word broken in " << label->text().toStdString();
     }
 }
 
