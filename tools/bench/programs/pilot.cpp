@@ -186,9 +186,14 @@ int main(int argc, char** argv)
     const QString documents = QApplication::arguments().value(2);
     if (documents.isEmpty())
         return EXIT_FAILURE;
-    const QJsonObject figures = course == "share"   ? share(documents)
-                                : course == "movie" ? movie(documents, QApplication::arguments().value(3))
-                                                    : memory(documents);
-    std::puts(QJsonDocument(figures).toJson().constData());
-    return EXIT_SUCCESS;
+    try {
+        const QJsonObject figures = course == "share"   ? share(documents)
+                                    : course == "movie" ? movie(documents, QApplication::arguments().value(3))
+                                                        : memory(documents);
+        std::puts(QJsonDocument(figures).toJson().constData());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fputs(error.what(), stderr); // the benchmark shows it
+        return EXIT_FAILURE;
+    }
 }
