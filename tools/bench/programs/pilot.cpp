@@ -143,6 +143,17 @@ void pressFirstMovie(App& app)
     app.engine.stage.release(centre);
 }
 
+/// Lives until `done` holds. Throws `what` if it has not after a minute.
+void liveUntil(const std::function<bool()>& done, const char* what)
+{
+    const QDeadlineTimer deadline(60'000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error(what);
+        live(50);
+    }
+}
+
 /// On the real clock, through the real player, with the movie list's first entry played to its end each time.
 QJsonObject movie(const QString& documents, const QString& settings)
 {
@@ -150,30 +161,28 @@ QJsonObject movie(const QString& documents, const QString& settings)
     const std::unique_ptr<App> app = startApp(Config::read(settings), optionsFor(documents), host);
     Window window(app->engine);
     window.show();
+    const auto showing = [&app](const char* name) {
+        const View* scene = app->engine.scenes.scene();
+        return scene && scene->name() == name && app->control.lock.acceptsPress();
+    };
     // Start-up asks the server first, and then goes to a screen of its own.
-    while (!app->engine.scenes.scene() || app->engine.scenes.scene()->name() == "loadDB")
-        live(50);
-    live(500);
+    liveUntil([&] { return showing("userSelect") || showing("gakunennSelect"); }, "start-up did not end");
     chooseChild(app->db, gakunenn);
     app->control.goTo(route::movieList{});
     // The first sound loads the mixer, which is no part of a movie.
     QObject listener;
     app->engine.audio.play(soundTable::btnTouch, listener, [] {}, {});
+    liveUntil([&] { return showing("movieList"); }, "the movie list did not open");
     live(1000);
 
     const double before = statusMegabytes("VmRSS");
     constexpr int plays = 3;
     for (int play = 0; play < plays; ++play) {
         pressFirstMovie(*app);
-        const QDeadlineTimer deadline(60'000);
-        while (!app->engine.movie && !deadline.hasExpired())
-            live(50);
-        while (app->engine.movie && !deadline.hasExpired())
-            live(50);
-        if (deadline.hasExpired())
-            throw std::runtime_error("a movie did not open or did not end");
-        live(1000); // the lock opens again
+        liveUntil([&] { return !app->engine.movie.isNull(); }, "a movie did not open");
+        liveUntil([&] { return !app->engine.movie && showing("movieList"); }, "a movie did not end");
     }
+    live(1000);
     return {{"before", before}, {"after", statusMegabytes("VmRSS")}};
 }
 
