@@ -1,4 +1,4 @@
-// A shared library that is loaded only when it is first needed, and then stays.
+// A shared library that is loaded only when it is needed, and stays until it is unloaded or the program ends.
 #pragma once
 
 #include <QLibrary>

@@ -1,8 +1,13 @@
-// The functions of libmpv that Video uses. The library is large, so it is loaded at the first movie.
+// The functions of libmpv that Video uses. The library is large, so it is loaded for each movie and unloaded
+// after.
 #pragma once
+
+#include "engine/lateLibrary.h"
 
 #include <mpv/client.h>
 #include <mpv/render.h>
+
+#include <memory>
 
 namespace torvela {
 
@@ -22,8 +27,18 @@ struct MpvLibrary {
     decltype(&mpv_render_context_update) updateRenderer;
     decltype(&mpv_render_context_render) render;
 
-    /// Null when the library is not installed.
-    static const MpvLibrary* load();
+    /// Null when the library is not installed. Those playing at once share one; the last to let go unloads
+    /// the library, with all that it brought in.
+    static std::shared_ptr<const MpvLibrary> load();
+    ~MpvLibrary();
+
+    MpvLibrary(const MpvLibrary&) = delete;
+    MpvLibrary& operator=(const MpvLibrary&) = delete;
+
+private:
+    MpvLibrary();
+
+    LateLibrary m_library;
 };
 
 } // namespace torvela

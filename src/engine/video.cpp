@@ -7,6 +7,10 @@
 #include <clocale>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace torvela {
 namespace {
 
@@ -15,7 +19,14 @@ constexpr std::pair<const char*, const char*> options[] = {
     {"audio-fallback-to-null", "yes"},
     {"tls-verify", "yes"},
     {"network-timeout", "15"},
-    {"demuxer-max-bytes", "32MiB"},
+    // A lesson's movie is a few minutes long. 8 MiB ahead is half a minute and more at the bit rates that a
+    // phone is sent, enough to ride out a poor connection; 2 MiB behind lets a child go back a few seconds
+    // without a new request. Two decoder threads keep up with such a movie, and each further thread holds
+    // frames of its own.
+    {"demuxer-max-bytes", "8MiB"},
+    {"demuxer-max-back-bytes", "2MiB"},
+    {"cache-on-disk", "no"},
+    {"vd-lavc-threads", "2"},
     {"hr-seek", "yes"},
     {"sws-scaler", "bilinear"},
     {"video-timing-offset", "0"}, // a frame is announced when it is due, so nothing has to wait for it
@@ -33,6 +44,24 @@ constexpr std::pair<const char*, const char*> options[] = {
 constexpr double endTolerance = 1.5;
 
 enum Observed : uint64_t { observedPosition = 1, observedDuration };
+
+/// The decoder's frames are a megabyte or more each. Left to itself, the heap raises its threshold for
+/// mapping a block of its own to the size of the largest block freed, and from then on the frames come from
+/// the heaps of the player's threads, which keep their pages after the movie.
+void mapLargeBlocks()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
+/// Gives the system the pages that the player's threads freed.
+void returnFreedPages()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// A callback for the player's threads that hands over to the event thread.
 template <auto member>
@@ -53,18 +82,24 @@ Video::Video(const Source& source, Listeners listeners)
         end(End::failed);
 }
 
+/// A phone sends away first the app that holds the most, so all that the movie took goes back now: the player
+/// with its caches, its library, the picture and the pages that its threads freed.
 Video::~Video()
 {
     if (m_renderer)
         m_mpv->destroyRenderer(m_renderer);
     if (m_player)
         m_mpv->destroy(m_player);
+    m_mpv.reset();
+    m_frame = {};
+    returnFreedPages();
 }
 
 bool Video::start(const Source& source)
 {
     const auto& [url, caFile, audible, stepped] = source;
     std::setlocale(LC_NUMERIC, "C"); // the player refuses to start under any other
+    mapLargeBlocks();
     m_mpv = MpvLibrary::load();
     m_player = m_mpv ? m_mpv->create() : nullptr;
     if (!m_player)

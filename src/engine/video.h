@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 struct mpv_event;
 struct mpv_handle;
@@ -64,7 +65,7 @@ private:
 
     Listeners m_listeners;
     const bool m_stepped;
-    const MpvLibrary* m_mpv = nullptr;
+    std::shared_ptr<const MpvLibrary> m_mpv;
     mpv_handle* m_player = nullptr;
     mpv_render_context* m_renderer = nullptr;
     QTemporaryFile m_trusted;

@@ -52,6 +52,26 @@ TEST_P(MoviePlayerTest, PausesSeeksAndClosesAndSuspendsOnlyAndroid)
     EXPECT_EQ(events, GetParam() == Platform::android ? "suspend finished resume " : "finished ");
 }
 
+// On Android the app then goes from the background straight into the player, with no resume in between.
+TEST_P(MoviePlayerTest, AMovieThatCameWhileAwayOpensBeforeTheResumeIsAnnounced)
+{
+    QObject owner;
+    std::string events;
+    engine.lifeCycle.listen(owner, SystemEvent::suspend, [&] { events += "suspend "; });
+    engine.lifeCycle.listen(owner, SystemEvent::resume,
+                            [&] { events += engine.movie ? "resume-into-the-player " : "resume "; });
+    engine.setInBackground(true);
+    engine.playMovie(owner, server.config().video.url + "/abcdefghijkl.mp4",
+                     [&](Video::End) { events += "end "; });
+    EXPECT_FALSE(engine.movie);
+
+    engine.setInBackground(false);
+    ASSERT_TRUE(engine.movie);
+    engine.movie->close();
+    EXPECT_EQ(events, GetParam() == Platform::android ? "suspend end resume "
+                                                      : "suspend resume-into-the-player end ");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MoviePlayerTest, Values(Platform::pc, Platform::android));
 
 } // namespace

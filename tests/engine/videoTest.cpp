@@ -4,6 +4,9 @@
 #include "support/waiting.h"
 
 #include <gmock/gmock.h>
+#include <mpv/client.h>
+
+#include <dlfcn.h>
 
 using namespace torvela;
 
@@ -15,6 +18,16 @@ struct VideoTest : testing::Test {
     QUrl movie = server.config().video.url + "/abcdefghijkl.mp4";
     std::optional<Video::End> end;
     Video::Listeners listeners{[] {}, [this](Video::End how) { end = how; }};
+
+    /// Until it has ended, from half a second before its end.
+    void playTheEnd(Video& video)
+    {
+        video.setPaused(true);
+        waitUntil([&] { return !video.opening() && video.duration() > 0; });
+        video.seek(video.duration() - 0.5);
+        video.setPaused(false);
+        waitUntil([this] { return end.has_value(); });
+    }
 
     std::optional<Video::End> play(const QUrl& source, const QString& trusted)
     {
@@ -58,6 +71,29 @@ TEST_F(VideoTest, FailsOnWhatItCannotTrustOrPlayThrough)
     server.put("abcdefghijkl.mp4", "#EXTM3U\n" + server.path("private.mp4").toUtf8() + '\n');
     EXPECT_EQ(play(movie, caFile), Video::End::failed) << "a list that names a local file";
     EXPECT_EQ(play(QUrl::fromLocalFile(server.path("abcdefghijkl.mp4")), ""), Video::End::failed);
+}
+
+/// Whether the player's library is in the process at all.
+bool playerLoaded()
+{
+    const QByteArray name = "libmpv.so." + QByteArray::number(MPV_CLIENT_API_VERSION >> 16);
+    void* handle = dlopen(name.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovie)
+{
+    {
+        auto first = std::make_unique<Video>(Video::Source{movie, caFile}, listeners);
+        Video second({movie, caFile}, listeners);
+        first.reset();
+        playTheEnd(second);
+        EXPECT_EQ(end, Video::End::finished) << "the second plays on without the first";
+        EXPECT_TRUE(playerLoaded());
+    }
+    EXPECT_FALSE(playerLoaded());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "bench/measure.h"
 #include "datas/ssdatas.h"
+#include "support/localServer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,11 +48,12 @@ public:
         });
     }
 
-    QJsonObject fly(const QString& course)
+    QJsonObject fly(const QString& course, const QStringList& more = {})
     {
         QProcess pilot;
         pilot.setProcessEnvironment(m_environment);
-        return QJsonDocument::fromJson(outputOf(pilot, "torvela-bench-pilot", {course, household()}))
+        return QJsonDocument::fromJson(
+                   outputOf(pilot, "torvela-bench-pilot", QStringList{course, household()} + more))
             .object();
     }
 
@@ -114,6 +116,19 @@ void memory(State& state)
     }
 }
 BENCHMARK(memory)->Iterations(1);
+
+/// What the process holds after three plays of the placeholder clip, streamed from a server on this machine
+/// and drawn in the window, beyond what it held on the movie list before the first.
+void movieMemory(State& state)
+{
+    while (state.KeepRunning()) {
+        const LocalServer server;
+        const QJsonObject figures = Display().fly("movie", {server.settingsFile()});
+        report(state, "memory after a movie, MB above before",
+               figures["after"].toDouble() - figures["before"].toDouble(), 30);
+    }
+}
+BENCHMARK(movieMemory)->Iterations(1);
 
 } // namespace
 } // namespace torvela::bench

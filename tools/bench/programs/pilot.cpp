@@ -1,11 +1,15 @@
-// torvela-bench-pilot share|memory DOCUMENTS: works the app in a real window, and prints what that cost.
+// torvela-bench-pilot share|memory|movie DOCUMENTS [SETTINGS]: works the app in a real window, and prints
+// what that cost. The movies come from the server that SETTINGS names.
 
 #include "bench/household.h"
+#include "control/sounds.h"
 #include "drive/journeys.h"
 #include "engine/window.h"
+#include "rules/topicMovies.h"
 #include "start/startScript.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -119,6 +123,69 @@ QJsonObject memory(const QString& documents)
     return {{"peak", peak}, {"growth", held() - before}};
 }
 
+/// The first of the list's cells, pressed by a finger where it shows.
+void pressFirstMovie(App& app)
+{
+    const QString title = topicMovies(app.db).front().title;
+    std::function<Node*(Node&)> find = [&](Node& node) -> Node* {
+        if (node.shownText() == title)
+            return &node;
+        for (Node* child : node.childNodes())
+            if (Node* found = find(*child))
+                return found;
+        return nullptr;
+    };
+    Node* cell = find(app.engine.stage.sceneLayer());
+    if (!cell)
+        throw std::runtime_error("the movie list shows no movie");
+    const QPointF centre = cell->mapToScene(cell->boundingRect().center());
+    app.engine.stage.press(centre);
+    app.engine.stage.release(centre);
+}
+
+/// Lives until `done` holds. Throws `what` if it has not after a minute.
+void liveUntil(const std::function<bool()>& done, const char* what)
+{
+    const QDeadlineTimer deadline(60'000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error(what);
+        live(50);
+    }
+}
+
+/// On the real clock, through the real player, with the movie list's first entry played to its end each time.
+QJsonObject movie(const QString& documents, const QString& settings)
+{
+    RecordingHost host;
+    const std::unique_ptr<App> app = startApp(Config::read(settings), optionsFor(documents), host);
+    Window window(app->engine);
+    window.show();
+    const auto showing = [&app](const char* name) {
+        const View* scene = app->engine.scenes.scene();
+        return scene && scene->name() == name && app->control.lock.acceptsPress();
+    };
+    // Start-up asks the server first, and then goes to a screen of its own.
+    liveUntil([&] { return showing("userSelect") || showing("gakunennSelect"); }, "start-up did not end");
+    chooseChild(app->db, gakunenn);
+    app->control.goTo(route::movieList{});
+    // The first sound loads the mixer, which is no part of a movie.
+    QObject listener;
+    app->engine.audio.play(soundTable::btnTouch, listener, [] {}, {});
+    liveUntil([&] { return showing("movieList"); }, "the movie list did not open");
+    live(1000);
+
+    const double before = statusMegabytes("VmRSS");
+    constexpr int plays = 3;
+    for (int play = 0; play < plays; ++play) {
+        pressFirstMovie(*app);
+        liveUntil([&] { return !app->engine.movie.isNull(); }, "a movie did not open");
+        liveUntil([&] { return !app->engine.movie && showing("movieList"); }, "a movie did not end");
+    }
+    live(1000);
+    return {{"before", before}, {"after", statusMegabytes("VmRSS")}};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +195,14 @@ int main(int argc, char** argv)
     const QString documents = QApplication::arguments().value(2);
     if (documents.isEmpty())
         return EXIT_FAILURE;
-    std::puts(QJsonDocument(course == "share" ? share(documents) : memory(documents)).toJson().constData());
-    return EXIT_SUCCESS;
+    try {
+        const QJsonObject figures = course == "share"   ? share(documents)
+                                    : course == "movie" ? movie(documents, QApplication::arguments().value(3))
+                                                        : memory(documents);
+        std::puts(QJsonDocument(figures).toJson().constData());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fputs(error.what(), stderr); // the benchmark shows it
+        return EXIT_FAILURE;
+    }
 }
