@@ -102,7 +102,8 @@ FileState Connection::open(const QString& path)
 
     close();
     m_openFailure = sqlite3_errstr(result);
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const int primary = result & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
     return damaged ? FileState::damaged : FileState::unavailable;
 }
 
