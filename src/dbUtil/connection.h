@@ -1,5 +1,6 @@
 // A handle on one SQLite file. Every value is bound, and a failure is logged, never thrown. What one event
-// writes lands whole; an event that the disk refuses is kept back and written, whole and in order, once it can.
+// writes lands whole; an event that the disk refuses is kept back and written, whole and in order, once it
+// can.
 #pragma once
 
 #include "base/log.h"

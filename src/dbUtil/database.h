@@ -1,9 +1,9 @@
 // The local database: its files, its caches, and every way from one to the other.
 //
 // A writer changes a cached record in place and hands it to `save`, or hands a new one to `add`. A write that
-// the disk refuses is kept, with all the rest of its event, and written at the next write or at the close; the
-// cache keeps the change. Where the caches are loaded again while the disk still refuses, the kept events are
-// given up, and the caches become what the files hold.
+// the disk refuses is kept, with all the rest of its event, and written at the next write or at the close;
+// the cache keeps the change. Where the caches are loaded again while the disk still refuses, the kept events
+// are given up, and the caches become what the files hold.
 #pragma once
 
 #include "base/config.h"

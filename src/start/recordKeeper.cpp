@@ -7,7 +7,8 @@ Alert unsavedRecordsAlert(WriteFault fault)
     if (fault == WriteFault::noRoom)
         return {"保存エラー", "空き容量が足りないため、記録を保存できませんでした。"
                               "空き容量をふやしてから、もう一度お試しください。"};
-    return {"保存エラー", "記録を保存できませんでした。アプリをいったん終了してから、もう一度お試しください。"};
+    return {"保存エラー",
+            "記録を保存できませんでした。アプリをいったん終了してから、もう一度お試しください。"};
 }
 
 RecordKeeper::RecordKeeper(App& app) : QObject(&app), m_app(app)

@@ -54,9 +54,10 @@ protected:
         const TestMaster lesson = *offerNextLesson(records()).lesson;
         const QString subject = QString::number(lesson.kyokaId);
         QStringList told;
-        for (const QString& name : QStringList{"top_startBtn.png", "top_start_goStartBtn2.png", "start_" + subject + ".png",
-                                    "study_" + subject + ".png", "これできろく",
-                                    "test_choices" + QString::number(lesson.right) + ".png", "result_finish.png"}) {
+        for (const QString& name :
+             QStringList{"top_startBtn.png", "top_start_goStartBtn2.png", "start_" + subject + ".png",
+                         "study_" + subject + ".png", "これできろく",
+                         "test_choices" + QString::number(lesson.right) + ".png", "result_finish.png"}) {
             press(name);
             if (device->alert())
                 told << closeAlert();
@@ -192,7 +193,8 @@ std::string nameOf(const TestParamInfo<Refusal>& refusal)
     return std::array{"", "fullDisk", "readOnly", "ioError"}.at(int(refusal.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, RefusedWrites, Values(Refusal::full, Refusal::readOnly, Refusal::ioError), nameOf);
+INSTANTIATE_TEST_SUITE_P(Of, RefusedWrites, Values(Refusal::full, Refusal::readOnly, Refusal::ioError),
+                         nameOf);
 
 } // namespace
 } // namespace torvela

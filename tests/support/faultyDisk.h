@@ -58,8 +58,12 @@ private:
         m_vfs.xFullPathname = [](sqlite3_vfs* vfs, const char* name, int size, char* out) {
             return real(vfs)->xFullPathname(real(vfs), name, size, out);
         };
-        m_vfs.xDlOpen = [](sqlite3_vfs* vfs, const char* name) { return real(vfs)->xDlOpen(real(vfs), name); };
-        m_vfs.xDlError = [](sqlite3_vfs* vfs, int size, char* out) { real(vfs)->xDlError(real(vfs), size, out); };
+        m_vfs.xDlOpen = [](sqlite3_vfs* vfs, const char* name) {
+            return real(vfs)->xDlOpen(real(vfs), name);
+        };
+        m_vfs.xDlError = [](sqlite3_vfs* vfs, int size, char* out) {
+            real(vfs)->xDlError(real(vfs), size, out);
+        };
         m_vfs.xDlSym = [](sqlite3_vfs* vfs, void* library, const char* symbol) {
             return real(vfs)->xDlSym(real(vfs), library, symbol);
         };
@@ -68,7 +72,9 @@ private:
             return real(vfs)->xRandomness(real(vfs), size, out);
         };
         m_vfs.xSleep = [](sqlite3_vfs* vfs, int micro) { return real(vfs)->xSleep(real(vfs), micro); };
-        m_vfs.xCurrentTime = [](sqlite3_vfs* vfs, double* now) { return real(vfs)->xCurrentTime(real(vfs), now); };
+        m_vfs.xCurrentTime = [](sqlite3_vfs* vfs, double* now) {
+            return real(vfs)->xCurrentTime(real(vfs), now);
+        };
         m_vfs.xGetLastError = [](sqlite3_vfs* vfs, int size, char* out) {
             return real(vfs)->xGetLastError(real(vfs), size, out);
         };
@@ -102,7 +108,9 @@ private:
         m_methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
             return inner(file)->pMethods->xFileSize(inner(file), size);
         };
-        m_methods.xLock = [](sqlite3_file* file, int lock) { return inner(file)->pMethods->xLock(inner(file), lock); };
+        m_methods.xLock = [](sqlite3_file* file, int lock) {
+            return inner(file)->pMethods->xLock(inner(file), lock);
+        };
         m_methods.xUnlock = [](sqlite3_file* file, int lock) {
             return inner(file)->pMethods->xUnlock(inner(file), lock);
         };
@@ -112,7 +120,9 @@ private:
         m_methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
             return inner(file)->pMethods->xFileControl(inner(file), operation, argument);
         };
-        m_methods.xSectorSize = [](sqlite3_file* file) { return inner(file)->pMethods->xSectorSize(inner(file)); };
+        m_methods.xSectorSize = [](sqlite3_file* file) {
+            return inner(file)->pMethods->xSectorSize(inner(file));
+        };
         m_methods.xDeviceCharacteristics = [](sqlite3_file* file) {
             return inner(file)->pMethods->xDeviceCharacteristics(inner(file));
         };
