@@ -26,7 +26,7 @@ Database::Database(DatabaseSetup setup, Selection& selection)
 Connection& Database::writing(Connection& db)
 {
     if (!db.isInEvent() && m_files.hasKeptEvents())
-        m_files.writeKept();
+        m_files.writeKept(&db); // its own go at the start of its event
     return db;
 }
 

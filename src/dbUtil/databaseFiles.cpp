@@ -78,11 +78,12 @@ bool DatabaseFiles::hasKeptEvents() const
     return std::ranges::any_of(m_files, [](const File& file) { return file.db.hasKeptEvents(); });
 }
 
-bool DatabaseFiles::writeKept()
+bool DatabaseFiles::writeKept(const Connection* except)
 {
     bool written = true;
     for (File& file : m_files)
-        written = file.db.writeKept() && written;
+        if (&file.db != except)
+            written = file.db.writeKept() && written;
     return written;
 }
 

@@ -33,8 +33,8 @@ public:
 
     void onWriteFault(const Connection::FaultListener& listener);
     bool hasKeptEvents() const;
-    /// Each file writes what it keeps. False while one still can't.
-    bool writeKept();
+    /// Each file but `except` writes what it keeps. False while one still can't.
+    bool writeKept(const Connection* except = nullptr);
 
     // For replacing files. One that can't be opened again is logged and stays closed.
     void reopenMasterFile();

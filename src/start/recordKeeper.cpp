@@ -4,11 +4,12 @@ namespace torvela {
 
 Alert unsavedRecordsAlert(WriteFault fault)
 {
+    // Broken where a reader pauses: the box is too narrow for a sentence a line.
     if (fault == WriteFault::noRoom)
-        return {"保存エラー", "空き容量が足りないため、記録を保存できませんでした。"
-                              "空き容量をふやしてから、もう一度お試しください。"};
+        return {"保存エラー", "空き容量が足りないため、\n記録を保存できませんでした。\n"
+                              "空き容量をふやしてから、\nもう一度お試しください。"};
     return {"保存エラー",
-            "記録を保存できませんでした。アプリをいったん終了してから、もう一度お試しください。"};
+            "記録を保存できませんでした。\nアプリをいったん終了してから、\nもう一度お試しください。"};
 }
 
 RecordKeeper::RecordKeeper(App& app) : QObject(&app), m_app(app)
