@@ -120,7 +120,7 @@ TEST_P(RefusedWrites, AnAnswerIsWrittenWholeAtTheNextWriteAndTheStreakGoesOn)
     EXPECT_THAT(popUpNextDay.toStdString(), HasSubstr("３日間がんばったね。"));
 }
 
-TEST_P(RefusedWrites, AFeedingAndItsSecretAreWrittenWholeAtTheNextWrite)
+TEST_P(RefusedWrites, AFeedingAndItsSecretAreWrittenWholeWhenTheAppLeavesTheFront)
 {
     ASSERT_EQ(secretsStored(), "2");
     refuse();
@@ -132,10 +132,18 @@ TEST_P(RefusedWrites, AFeedingAndItsSecretAreWrittenWholeAtTheNextWrite)
     journey::closePopUps(*device);
     EXPECT_EQ(secretsStored(), "2");
 
+    device->suspend();
+    device->resume();
+    press("top_feedBtn.png");
+    EXPECT_EQ(closeAlert(), expectedMessage()) << "a new visit is told again";
+    device->wait(3000);
+    settle();
+
     disk.heal();
-    feed();
+    device->suspend(); // leaving the front writes what is kept
     EXPECT_EQ(secretsStored(), "3");
     EXPECT_EQ(sql(gradeFileName(1), "SELECT feedFood FROM userBasic WHERE id = 1"), "9");
+    device->resume();
     EXPECT_THAT(staleCaches(records()), IsEmpty());
 }
 
