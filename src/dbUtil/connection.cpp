@@ -42,6 +42,31 @@ SqlRow readRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// The disk refused the change, and may take it later.
+bool isRefusal(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM: return true;
+    default: return false;
+    }
+}
+
+WriteFault faultOf(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_FULL: return WriteFault::noRoom;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return WriteFault::readOnly;
+    default: return WriteFault::diskError;
+    }
+}
+
 } // namespace
 
 void Connection::Closer::operator()(sqlite3* handle) const
@@ -49,12 +74,27 @@ void Connection::Closer::operator()(sqlite3* handle) const
     sqlite3_close(handle);
 }
 
+Connection::~Connection()
+{
+    if (hasKeptEvents() && !writeKept())
+        giveUpKept();
+}
+
+void Connection::close()
+{
+    giveUpKept();
+    m_handle.reset();
+}
+
 FileState Connection::open(const QString& path)
 {
+    giveUpKept(); // they were meant for the file that this one replaces
     sqlite3* handle = nullptr;
     int result =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     m_handle.reset(handle);
+    if (result == SQLITE_OK)
+        sqlite3_extended_result_codes(handle, 1);
     if (result == SQLITE_OK)
         result = configureAndCheck();
     if (result == SQLITE_OK)
@@ -62,7 +102,8 @@ FileState Connection::open(const QString& path)
 
     close();
     m_openFailure = sqlite3_errstr(result);
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const int primary = result & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
     return damaged ? FileState::damaged : FileState::unavailable;
 }
 
@@ -113,9 +154,11 @@ std::vector<SqlRow> Connection::query(const QString& sql, const SqlRow& values)
         return {};
     std::vector<SqlRow> rows;
     if (const int result = execute(sql, values, rows); result != SQLITE_OK) {
-        logError(
-            QString("a statement failed (%1): %2").arg(sqlite3_errstr(result), sql.left(loggedSqlLength)));
-        m_transactionFailed = m_transactionDepth > 0;
+        logError(QString("a statement failed (%1): %2").arg(failureText(result), sql.left(loggedSqlLength)));
+        if (m_transactionDepth > 0) {
+            m_transactionFailed = true;
+            m_failure = result;
+        }
         return {};
     }
     return rows;
@@ -124,27 +167,128 @@ std::vector<SqlRow> Connection::query(const QString& sql, const SqlRow& values)
 void Connection::change(const char* verb, const QString& sql, const SqlRow& values)
 {
     m_printDebug(QString(verb) + " = " + sql);
-    query(sql, values);
+    const Transaction event(*this); // a statement on its own is an event of its own
+    m_event.statements.push_back({sql, values});
+    if (!m_holdingBack)
+        query(sql, values);
+}
+
+bool Connection::writeKept()
+{
+    if (m_kept.empty())
+        return true;
+    if (m_transactionDepth > 0)
+        return false;
+
+    std::vector<SqlRow> ignored;
+    int result = execute("BEGIN", {}, ignored);
+    for (const KeptEvent& event : m_kept)
+        for (const auto& [sql, values] : event.statements)
+            if (result == SQLITE_OK)
+                result = execute(sql, values, ignored);
+    if (result == SQLITE_OK)
+        result = execute("COMMIT", {}, ignored);
+    if (result == SQLITE_OK) {
+        logError(QString("%1 kept events have now been written").arg(m_kept.size()));
+        m_kept.clear();
+        return true;
+    }
+    rollBack();
+    logError(QString("the kept events still can't be written (%1)").arg(failureText(result)));
+    if (isRefusal(result)) {
+        m_lastRefusal = result;
+        return false;
+    }
+    giveUpKept(); // they would never land
+    return true;
+}
+
+int Connection::giveUpKept()
+{
+    const int count = static_cast<int>(m_kept.size());
+    if (count > 0)
+        logError(QString("%1 events that could not be written are lost").arg(count));
+    m_kept.clear();
+    return count;
+}
+
+void Connection::beginEvent()
+{
+    m_event = {};
+    m_failure = SQLITE_OK;
+    m_transactionFailed = false;
+    // Those kept go first, so that the file takes the events in the order they came.
+    m_holdingBack = !writeKept();
+    if (m_holdingBack) {
+        m_failure = m_lastRefusal;
+        return;
+    }
+    std::vector<SqlRow> ignored;
+    if (const int result = execute("BEGIN", {}, ignored); result != SQLITE_OK) {
+        logError(QString("a transaction can't begin (%1)").arg(failureText(result)));
+        m_failure = result;
+        m_transactionFailed = true;
+    }
+}
+
+void Connection::endEvent()
+{
+    if (!m_holdingBack && !m_transactionFailed) {
+        std::vector<SqlRow> ignored;
+        if (const int result = execute("COMMIT", {}, ignored); result != SQLITE_OK) {
+            logError(QString("a transaction can't be committed (%1)").arg(failureText(result)));
+            m_failure = result;
+            m_transactionFailed = true;
+        }
+    }
+    if (m_transactionFailed)
+        rollBack();
+    if (m_holdingBack || m_transactionFailed)
+        keep(m_failure);
+    m_event = {};
+    m_failure = SQLITE_OK;
+    m_transactionFailed = false;
+    m_holdingBack = false;
+}
+
+void Connection::rollBack()
+{
+    if (m_handle && sqlite3_get_autocommit(m_handle.get()) == 0)
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Connection::keep(int result)
+{
+    if (m_event.statements.empty())
+        return;
+    // Another failure is the statement's own, and would fail again: it has been logged.
+    if (!m_handle || !isRefusal(result))
+        return;
+    m_kept.push_back(std::move(m_event));
+    logError(QString("an event is kept until the file can take it; %1 are waiting").arg(m_kept.size()));
+    if (m_onFault)
+        m_onFault(faultOf(result));
+}
+
+QString Connection::failureText(int result) const
+{
+    return QString("%1, %2").arg(sqlite3_errstr(result)).arg(result);
 }
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection), m_exceptionsAtStart(std::uncaught_exceptions())
 {
-    if (++m_connection.m_transactionDepth == 1)
-        m_connection.query("BEGIN");
+    if (m_connection.m_transactionDepth == 0)
+        m_connection.beginEvent();
+    ++m_connection.m_transactionDepth;
 }
 
 Transaction::~Transaction()
 {
     if (std::uncaught_exceptions() > m_exceptionsAtStart)
         m_connection.m_transactionFailed = true;
-    if (m_connection.m_transactionDepth == 1) {
-        m_connection.query("COMMIT");
-        if (m_connection.m_transactionFailed && m_connection.m_handle)
-            sqlite3_exec(m_connection.m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        m_connection.m_transactionFailed = false;
-    }
-    --m_connection.m_transactionDepth;
+    if (--m_connection.m_transactionDepth == 0)
+        m_connection.endEvent();
 }
 
 } // namespace torvela

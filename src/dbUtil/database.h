@@ -1,7 +1,9 @@
 // The local database: its files, its caches, and every way from one to the other.
 //
 // A writer changes a cached record in place and hands it to `save`, or hands a new one to `add`. A write that
-// fails is logged; the cache keeps the change.
+// the disk refuses is kept, with all the rest of its event, and written at the next write or at the close;
+// the cache keeps the change. Where the caches are loaded again while the disk still refuses, the kept events
+// are given up, and the caches become what the files hold.
 #pragma once
 
 #include "base/config.h"
@@ -55,7 +57,12 @@ public:
     const RewardMaster* prizeName(int rewardId) const;
 
     /// Keeps the writes of one event to the current grade's file together, for as long as it lives.
-    Transaction transaction() { return Transaction(gradeDb()); }
+    Transaction transaction() { return Transaction(writing(gradeDb())); }
+
+    /// Told of each event that the disk refuses.
+    void onWriteFault(const Connection::FaultListener& listener) { m_files.onWriteFault(listener); }
+    /// Writes what the disk refused before. False while it still refuses some of it.
+    bool writeKept() { return m_files.writeKept(); }
 
     void save(const UserBasic& record);
     void save(const UserLocalNotification& record);
@@ -103,6 +110,10 @@ public:
 
 private:
     Connection& gradeDb() { return m_files.customDb(m_selection.gakunenn); }
+    /// A file about to be written, after the others have had their chance at what they keep.
+    Connection& writing(Connection& db);
+    /// A file about to be loaded: it takes what it keeps, or that is given up. Gives whether it was.
+    bool settle(Connection& db);
     int slot() const { return m_selection.userId.value_or(0); }
 
     void loadCustomTables();
@@ -112,6 +123,7 @@ private:
     DatabaseSetup m_setup;
     Selection& m_selection;
     DatabaseFiles m_files;
+    int m_loadedGrade = 0; ///< whose slots `cDB` holds
     UserBasic m_noUser;
     UserLocalNotification m_noReminder;
 };

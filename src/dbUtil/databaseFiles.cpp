@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 
@@ -68,6 +69,26 @@ DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
 Connection& DatabaseFiles::customDb(int gakunenn)
 {
     return gakunenn >= 1 && gakunenn <= gradeCount ? m_files[gakunenn].db : m_noFile;
+}
+
+void DatabaseFiles::onWriteFault(const Connection::FaultListener& listener)
+{
+    for (File& file : m_files)
+        file.db.onWriteFault(listener);
+}
+
+bool DatabaseFiles::hasKeptEvents() const
+{
+    return std::ranges::any_of(m_files, [](const File& file) { return file.db.hasKeptEvents(); });
+}
+
+bool DatabaseFiles::writeKept(const Connection* except)
+{
+    bool written = true;
+    for (File& file : m_files)
+        if (&file.db != except)
+            written = file.db.writeKept() && written;
+    return written;
 }
 
 void DatabaseFiles::reopenMasterFile()

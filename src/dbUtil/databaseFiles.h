@@ -31,6 +31,11 @@ public:
     /// Outside grades 1 to 6, a closed handle on which every statement fails.
     Connection& customDb(int gakunenn);
 
+    void onWriteFault(const Connection::FaultListener& listener);
+    bool hasKeptEvents() const;
+    /// Each file but `except` writes what it keeps. False while one still can't.
+    bool writeKept(const Connection* except = nullptr);
+
     // For replacing files. One that can't be opened again is logged and stays closed.
     void reopenMasterFile();
     bool replaceUserFiles(const QStringList& names);

@@ -45,11 +45,12 @@ void initRecord(Connection& db, int slot)
     Table<Record>(db).updateRecord(Schema<Record>::defaultRecord(slot));
 }
 
-/// The markers stay, since the three slots share their ids.
-void resetMarkers(Connection& db, int slot)
+/// The markers stay, since the three slots share their ids. They are taken from the cache, which holds those
+/// that the file may not have taken yet.
+void resetMarkers(Connection& db, const std::deque<UserIndex>& markers, int slot)
 {
     const Table<UserIndex> table(db);
-    for (UserIndex& marker : table.selectAllRecord()) {
+    for (UserIndex marker : markers) {
         if (marker.userId == slot) {
             marker.no = 0;
             table.updateRecord(marker);
@@ -57,12 +58,12 @@ void resetMarkers(Connection& db, int slot)
     }
 }
 
-void emptySlot(Connection& db, int slot)
+void emptySlot(Connection& db, const std::deque<UserIndex>& markers, int slot)
 {
     const Transaction whole(db);
     initRecord<UserBasic>(db, slot);
     initRecord<UserLocalNotification>(db, slot);
-    resetMarkers(db, slot);
+    resetMarkers(db, markers, slot);
     Table<UserCalender>(db, slot).deleteTable();
     Table<UserDrill>(db, slot).deleteTable();
     Table<UserMovie>(db, slot).deleteTable();
@@ -103,11 +104,14 @@ void Database::createCustomTables()
 
 void Database::loadAllCustomTables()
 {
+    settle(m_files.allCustomDb());
     cDB2.allUserBackUp = Table<AllUserBackUp>(m_files.allCustomDb()).selectRecord();
 }
 
 void Database::loadCustomTables()
 {
+    settle(gradeDb());
+    m_loadedGrade = m_selection.gakunenn;
     cDB.userBasic = loadSlots<UserBasic>(gradeDb());
     loadAllCustomTables();
     cDB.userLocalNotification = loadSlots<UserLocalNotification>(gradeDb());
@@ -116,6 +120,9 @@ void Database::loadCustomTables()
 
 void Database::loadUserCustomTables(int slot)
 {
+    // The slots and markers are then ahead of the file too.
+    if (settle(gradeDb()))
+        loadCustomTables();
     load(cDB.userPrize, gradeDb(), slot);
     load(cDB.userCalender, gradeDb(), slot);
     load(cDB.userDrill, gradeDb(), slot);
@@ -125,16 +132,23 @@ void Database::loadUserCustomTables(int slot)
 
 void Database::deleteUserData(int slot)
 {
-    emptySlot(gradeDb(), slot);
-    recountActiveUsers();
+    emptySlot(writing(gradeDb()), cDB.userIndex, slot);
     loadCustomTables();
+    recountActiveUsers();
 }
 
 void Database::recountActiveUsers()
 {
     int count = 0;
-    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn)
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn) {
+        // The loaded grade's slots are counted as the app shows them, whether or not its file has them yet.
+        if (gakunenn == m_loadedGrade) {
+            count += std::ranges::count_if(cDB.userBasic, &UserBasic::hasPet);
+            continue;
+        }
+        settle(m_files.customDb(gakunenn));
         count += std::ranges::count_if(loadSlots<UserBasic>(m_files.customDb(gakunenn)), &UserBasic::hasPet);
+    }
     if (std::exchange(cDB2.allUserBackUp.activeUser, count) != count)
         save(cDB2.allUserBackUp);
 }
@@ -144,6 +158,7 @@ bool Database::replaceUserFiles(const QStringList& names)
     if (!m_files.replaceUserFiles(names))
         return false;
     cDB = {};
+    m_loadedGrade = 0;
     createCustomTables();
     loadAllCustomTables();
     recountActiveUsers();

@@ -34,7 +34,8 @@ void Transfers::backUp()
 void Transfers::makeArchive()
 {
     const std::optional<QString> prefix = codePrefix(m_db);
-    if (!prefix)
+    // An archive of files that lack what the disk refused would restore less than the child has.
+    if (!prefix || !m_db.writeKept())
         return failBackUp(TransferEnd::backUpFailed);
     m_record.restoreCode = *prefix + drawCode();
     m_record.makeBackUpDate.clear();

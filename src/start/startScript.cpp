@@ -2,6 +2,7 @@
 
 #include "rules/reminders.h"
 #include "scenes/scenes.h"
+#include "start/recordKeeper.h"
 
 namespace torvela {
 namespace {
@@ -71,6 +72,7 @@ std::unique_ptr<App> startApp(const Config& config, const EngineOptions& options
 {
     auto app = std::make_unique<App>(config, options, host, sceneFor);
     new StudyReminders(*app);
+    new RecordKeeper(*app);
     app->engine.lifeCycle.open();
     app->control.goTo(route::loadDB{}, {Effect::fade, 0});
     return app;

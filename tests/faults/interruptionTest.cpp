@@ -4,6 +4,7 @@
 #include "faults/drivenProcess.h"
 #include "faults/faultFixture.h"
 #include "rules/progress.h"
+#include "start/recordKeeper.h"
 #include "support/localServer.h"
 
 #include <random>
@@ -202,11 +203,13 @@ TEST_P(Interruption, AFullDiskLosesNothingAndIsNeverCalledASuccess)
         EXPECT_TRUE(app->isAtRest());
         EXPECT_THAT(app->refused(), IsEmpty());
 
+        // The alert on the records that could not be saved comes first, and the change's own after it.
+        const bool toldOfTheDisk = app->alertMessage() == unsavedRecordsAlert(WriteFault::noRoom).message;
         const bool toldOfSuccess = app->alertMessage() == successMessage;
-        if (!toldOfSuccess) {
+        if (!toldOfSuccess && !toldOfTheDisk) {
             EXPECT_THAT(app->alertMessage().toStdString(), HasSubstr("に失敗しました。"));
         }
-        if (change == Change::restore) {
+        if (change == Change::restore && !toldOfTheDisk) {
             EXPECT_EQ(toldOfSuccess, made);
         }
     }

@@ -1,6 +1,8 @@
 #include "rules/names.h"
 #include "rules/restoreCode.h"
+#include "start/recordKeeper.h"
 #include "support/appFixture.h"
+#include "support/faultyDisk.h"
 #include "support/scriptedServer.h"
 #include "support/waiting.h"
 
@@ -280,6 +282,22 @@ TEST_F(BackUpScreen, ABackupIsMarkedFromItsStartSoThatAKillLeavesNoCodeThatWasNe
 
     arriveWith(0);
     EXPECT_TRUE(shows("未作成"));
+    expectNothingUnderWay();
+}
+
+TEST_F(BackUpScreen, NothingIsBackedUpWhileTheDiskRefusesRecords)
+{
+    FaultyDisk& disk = FaultyDisk::install();
+    arriveWith(1);
+    disk.refuse(Refusal::readOnly, documents() + '/');
+    press("復元コード作成");
+    EXPECT_EQ(takeAlert(), unsavedRecordsAlert(WriteFault::readOnly).message.toStdString());
+    EXPECT_EQ(takeAlert(), "バックアップに失敗しました。時間を置いてからお試しください");
+    EXPECT_THAT(namesIn(server.path("upload/newTorvela")), IsEmpty());
+
+    disk.heal();
+    press("復元コード作成");
+    EXPECT_EQ(takeAlert(), "バックアップに成功しました。");
     expectNothingUnderWay();
 }
 
