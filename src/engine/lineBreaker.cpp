@@ -267,6 +267,9 @@ private:
 
 std::vector<qsizetype> lineStarts(QStringView paragraph, std::span<const double> advances, double room)
 {
+    // A paragraph that fits asks nothing of ICU: a screen without a long text never makes its iterators.
+    if (std::accumulate(advances.begin(), advances.end(), 0.0) <= room)
+        return {};
     return Breaker(paragraph, advances, room).starts();
 }
 
