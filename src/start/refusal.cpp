@@ -20,7 +20,7 @@ QString refusalText(const StartError& error)
         return "記録を置くフォルダに書き込めないため、Torvelaを始められません。\n\n" + error.path;
     case Subject::recordFile:
         return "記録のファイルを開けないため、Torvelaを始められません。\n\n" + error.path;
-    case Subject::runningApp: return "Torvelaは、このフォルダの記録で すでに開いています。\n\n" + error.path;
+    case Subject::runningApp: return "Torvelaは、このフォルダの記録で、すでに開いています。\n\n" + error.path;
     case Subject::none: break;
     }
     return "Torvelaを始められません。\n\n" + QString(error.what());
