@@ -17,11 +17,6 @@ namespace {
 /// It is what a panel holds once its type has shrunk to a quarter of its height.
 constexpr int linesKeptWhole = 3;
 
-bool isSpace(QChar c)
-{
-    return c == u' ' || c == u'\u3000';
-}
-
 /// A letter or digit of the alphabet, half-width or full-width: a word or number of them stays on one line.
 bool isAlphanumeric(QChar c)
 {
@@ -59,7 +54,7 @@ enum class Rank {
     withinPhrase, ///< only by the rules of Japanese type
     withinWord,   ///< inside a run of katakana, which is one loanword or name
 };
-constexpr size_t rankCount = 5;
+constexpr size_t rankCount = static_cast<size_t>(Rank::withinWord) + 1;
 
 /// Made at its first use, once: making one loads its rules and dictionaries, which the first frame should
 /// not wait for where nothing wraps. Only `boundaries` uses them, and it sets their text each time.
@@ -127,14 +122,16 @@ public:
         std::partial_sum(advances.begin(), advances.end(), std::back_inserter(m_x));
         m_letters.push_back(0);
         for (const QChar c : text)
-            m_letters.push_back(m_letters.back() + (isSpace(c) || c.isLowSurrogate() || c.isMark() ? 0 : 1));
-        findPlaces();
+            m_letters.push_back(m_letters.back() +
+                                (isPhraseSpace(c) || c.isLowSurrogate() || c.isMark() ? 0 : 1));
     }
 
-    std::vector<qsizetype> starts() const
+    std::vector<qsizetype> starts()
     {
+        // A paragraph that fits asks nothing of ICU: a screen without a long text never makes its iterators.
         if (width(0, end()) <= m_room)
             return {};
+        findPlaces();
         const auto [kept, keptCost] = best(true);
         if (keptCost.lines <= linesKeptWhole)
             return kept;
@@ -155,7 +152,7 @@ private:
     /// The width of the characters from `from` to `to`, without the spaces at its end.
     double width(qsizetype from, qsizetype to) const
     {
-        while (to > from && isSpace(m_text[to - 1]))
+        while (to > from && isPhraseSpace(m_text[to - 1]))
             --to;
         return m_x[to] - m_x[from];
     }
@@ -169,7 +166,7 @@ private:
             if (isAlphanumeric(m_text[at - 1]) && isAlphanumeric(m_text[at]))
                 continue;
             Rank rank = Rank::withinPhrase;
-            if (isSpace(m_text[at - 1]))
+            if (isPhraseSpace(m_text[at - 1]))
                 rank = Rank::space;
             else if (std::ranges::binary_search(phrases, at))
                 rank =
@@ -265,11 +262,13 @@ private:
 
 } // namespace
 
+bool isPhraseSpace(QChar c)
+{
+    return c == u' ' || c == u'\u3000';
+}
+
 std::vector<qsizetype> lineStarts(QStringView paragraph, std::span<const double> advances, double room)
 {
-    // A paragraph that fits asks nothing of ICU: a screen without a long text never makes its iterators.
-    if (std::accumulate(advances.begin(), advances.end(), 0.0) <= room)
-        return {};
     return Breaker(paragraph, advances, room).starts();
 }
 

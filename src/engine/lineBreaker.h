@@ -10,6 +10,9 @@
 
 namespace torvela {
 
+/// A space between phrases, ordinary or full-width: a line breaks after it first, and drops it.
+bool isPhraseSpace(QChar c);
+
 /// `advances` holds the advance of each UTF-16 unit of `paragraph` as it lies on one unbroken line (zero for
 /// the second half of a pair and for a combining mark). Gives where the lines after the first begin, so that
 /// each is at most `room` wide where the paragraph allows.

@@ -22,11 +22,6 @@ constexpr QStringView cross = u"✕";
 constexpr QStringView smallCross = u"×";
 constexpr QStringView ring = u"◯";
 
-bool isSpace(QChar c)
-{
-    return c == u' ' || c == u'\u3000';
-}
-
 void prepare(QTextLayout& layout, QString text, const TextStyle& style)
 {
     QTextOption option;
@@ -219,7 +214,7 @@ std::vector<TextLine> Text::lines()
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
         qsizetype end = line.textStart() + line.textLength();
-        while (end > line.textStart() && (isSpace(m_text[end - 1]) || m_text[end - 1] == '\n'))
+        while (end > line.textStart() && (isPhraseSpace(m_text[end - 1]) || m_text[end - 1] == '\n'))
             --end;
         const double width = line.cursorToX(int(end)) - line.cursorToX(line.textStart());
         lines.push_back({m_text.sliced(line.textStart(), end - line.textStart()), width * m_scale});

@@ -63,7 +63,6 @@ public:
 
     /// The room that the text takes, at the size it has shrunk to.
     QSizeF extent();
-    bool wraps() const { return m_style.wrap; }
     /// The lines as they are drawn.
     std::vector<TextLine> lines();
 

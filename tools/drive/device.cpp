@@ -143,7 +143,7 @@ std::vector<WrappedText> Device::wrappedTexts()
 {
     std::vector<WrappedText> list;
     for (Node* node : visibleNodes())
-        if (auto* text = dynamic_cast<Text*>(node); text && text->wraps() && text->shownText())
+        if (auto* text = dynamic_cast<Text*>(node); text && text->style().wrap && text->shownText())
             list.push_back({text->text(), text->box().w, text->lines()});
     return list;
 }

@@ -26,7 +26,7 @@ public:
                      .label());
             ++i;
         }
-        // A long name takes two lines rather than shrinking alone, so that the row reads evenly.
+        // One size for the row, so that it reads evenly: a long name spaced into phrases may take two lines.
         setOneSize(labels);
     }
 
