@@ -30,15 +30,23 @@ int firstKanjiLesson(const Course& course)
     return first;
 }
 
-/// The number of lessons answered at which each of the grade's drills opens, in the order of the drills.
-std::vector<int> drillOpenings(const Course& course)
+/// Each drill of the grade, with the number of lessons answered at which it opens. `drills` may hold those
+/// of other grades.
+std::vector<std::pair<const Drill*, int>> drillOpenings(const Course& course,
+                                                        const std::vector<Drill>& drills)
 {
     std::vector<int> openings;
     for (const RewardConMaster& condition : course.prizeConditions) {
         if (condition.prizeId == PrizeKind::drill)
             openings.push_back(condition.ifValue3.toInt());
     }
-    return openings;
+    std::vector<std::pair<const Drill*, int>> opened;
+    auto opening = openings.begin();
+    for (const Drill& drill : drills) {
+        if (drill.grade == course.grade && opening != openings.end())
+            opened.emplace_back(&drill, *opening++);
+    }
+    return opened;
 }
 
 /// The texts of a drill that a child reads, each with the row that it stands in.
@@ -100,21 +108,14 @@ void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std
     }
 
     // A drill opens once its number of lessons has been answered; the course takes them in order.
-    const std::vector<int> openings = drillOpenings(course);
-    auto opening = openings.begin();
-    for (const Drill& drill : drills) {
-        if (drill.grade != course.grade || opening == openings.end())
-            continue;
-        const int answered = *opening++;
-        expectKana(drill.heading, drill.title,
+    for (const auto& [drill, answered] : drillOpenings(course, drills)) {
+        expectKana(drill->heading, drill->title,
                    QString("grade %1 lists its drills from the first day").arg(course.grade), kanji);
         if (answered >= first)
             continue;
         const QString why = QString("the drill opens after %1 lessons and ").arg(answered) + before;
-        expectKana(drill.heading, drill.title + drill.bookTitle, why, kanji);
-        for (const DrillQuestion& question : drill.questions)
-            expectKana(question.row,
-                       question.wording + question.figure.join(' ') + question.choices.join(' '), why, kanji);
+        for (const auto& [row, text] : textsOf(*drill))
+            expectKana(*row, text, why, kanji);
     }
 
     for (const Row& row : movies.rows)
@@ -126,13 +127,8 @@ void expectKanjiAfterTheirLesson(const Course& course, const std::vector<Drill>&
                                  const KanjiDictionary& kanji)
 {
     const std::map<QChar, int> listed = listedKanji(course, kanji);
-    const std::vector<int> openings = drillOpenings(course);
-    auto opening = openings.begin();
-    for (const Drill& drill : drills) {
-        if (drill.grade != course.grade || opening == openings.end())
-            continue;
-        const int answered = *opening++;
-        for (const auto& [row, text] : textsOf(drill)) {
+    for (const auto& [drill, answered] : drillOpenings(course, drills)) {
+        for (const auto& [row, text] : textsOf(*drill)) {
             for (const QChar character : text) {
                 const auto found = listed.find(character);
                 if (found != listed.end() && found->second > answered)
