@@ -1,6 +1,7 @@
 #include "control/prizeChain.h"
 
 #include "control/popUp.h"
+#include "rules/names.h"
 
 namespace torvela {
 namespace {
@@ -33,7 +34,7 @@ void showItem(Scene& scene, const SharedChain& chain, size_t position)
         return goOn(scene, chain->nextPage);
 
     scene.control.lock.hold();
-    const AwardPopUp award = popUpFor(chain->items[position], scene.db.user().charaName);
+    const AwardPopUp award = popUpFor(chain->items[position], petName(scene.db.user()));
     PopUp& popUp = openPanel(scene, award);
 
     const Box middle = popUp.popup_base.down(0.73, 0.93).scaled(0.4, 1);

@@ -1,5 +1,9 @@
 #include "rules/names.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
 namespace torvela {
 namespace {
 
@@ -23,17 +27,16 @@ bool isBreakOrControl(char32_t point)
            category == QChar::Separator_Paragraph;
 }
 
-/// These turn the text that follows them, the honorific that the app adds included.
-bool isDirectionControl(char32_t point)
+/// What Unicode says a text may hold without showing it: the marks that turn the text's direction (and with
+/// it the honorific that the app adds), joiners, fillers, tags and variation selectors among them.
+bool isIgnorable(char32_t point)
 {
-    return point == 0x200E || point == 0x200F || point == 0x061C || (point >= 0x202A && point <= 0x202E) ||
-           (point >= 0x2066 && point <= 0x2069);
+    return u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
-/// These show nothing, so that a name of them alone would look empty.
-bool isInvisible(char32_t point)
+bool isVariationSelector(char32_t point)
 {
-    return point == 0x200B || point == 0x2060 || point == 0xFEFF || point == 0x00AD;
+    return u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_VARIATION_SELECTOR) != 0;
 }
 
 /// A picture symbol, with the variation selector or skin tone that may follow it.
@@ -48,6 +51,24 @@ bool joinsEmoji(const QList<uint>& points, qsizetype at)
 {
     return at > 0 && at + 1 < points.size() && isEmojiPart(points[at - 1]) &&
            QChar::category(points[at + 1]) == QChar::Symbol_Other;
+}
+
+/// Spaces, the blank pattern, noncharacters and private-use characters show nothing that a reader could take
+/// for a name, even where a font draws a box for them.
+bool isVisible(char32_t point)
+{
+    const QChar::Category category = QChar::category(point);
+    return !QChar::isSpace(point) && point != 0x2800 && !QChar::isNonCharacter(point) &&
+           !isIgnorable(point) && category != QChar::Other_PrivateUse && category != QChar::Other_Surrogate;
+}
+
+/// A variation selector chooses how the character before it is drawn, an emoji's or a kanji's, once.
+bool selectsItsBase(const QString& line, char32_t point)
+{
+    if (!isVariationSelector(point) || line.isEmpty())
+        return false;
+    const QList<uint> before = line.right(2).toUcs4();
+    return isVisible(before.back()) && !isVariationSelector(before.back());
 }
 
 } // namespace
@@ -71,9 +92,10 @@ QString oneLine(const QString& typed)
     QString line;
     for (qsizetype at = 0; at < points.size(); ++at) {
         const char32_t point = points[at];
-        if (isBreakOrControl(point) || isDirectionControl(point) || isInvisible(point))
+        if (isBreakOrControl(point))
             continue;
-        if (point == zeroWidthJoiner && !joinsEmoji(points, at))
+        const bool kept = point == zeroWidthJoiner ? joinsEmoji(points, at) : selectsItsBase(line, point);
+        if (isIgnorable(point) && !kept)
             continue;
         line += QString::fromUcs4(&point, 1);
     }
@@ -82,7 +104,8 @@ QString oneLine(const QString& typed)
 
 std::optional<QString> nameFault(const QString& name, int limit)
 {
-    if (name.isEmpty())
+    const QList<uint> points = name.toUcs4();
+    if (std::none_of(points.begin(), points.end(), isVisible))
         return "なまえが　ないよ";
     if (returnTextLength(name) > limit)
         return "なまえが　ながすぎだよ";
@@ -100,7 +123,12 @@ QString honorificText(Honorific honorific)
 
 QString childName(const UserBasic& user)
 {
-    return user.userName + honorificText(user.userPrefix);
+    return oneLine(user.userName) + honorificText(user.userPrefix);
+}
+
+QString petName(const UserBasic& user)
+{
+    return oneLine(user.charaName);
 }
 
 void namePet(Database& db, int charaId, const QString& name)

@@ -13,16 +13,20 @@ double returnTextLength(const QString& text);
 
 /// What a name field holds: one line, without control characters or line and paragraph separators, which
 /// typing or pasting may bring in, and without the marks that turn the text's direction or show nothing. A
-/// joiner stays inside an emoji sequence, where it makes one picture of several.
+/// joiner stays inside an emoji sequence, where it makes one picture of several, and a variation selector
+/// after the character it chooses the form of.
 QString oneLine(const QString& typed);
 
-/// What the child is told when the name is empty or wider than the limit; nothing when it passes.
+/// What the child is told when the name shows nothing or is wider than the limit; nothing when it passes.
 std::optional<QString> nameFault(const QString& name, int limit);
 
 QString honorificText(Honorific honorific);
 
-/// The child's name with its honorific.
+/// The child's name with its honorific. A name is cleaned where it is shown too, since one written by an
+/// earlier version or brought back by a restore was never cleaned as it was typed.
 QString childName(const UserBasic& user);
+
+QString petName(const UserBasic& user);
 
 /// Gives the current slot its pet, which makes it a used slot.
 void namePet(Database& db, int charaId, const QString& name);

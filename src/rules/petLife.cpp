@@ -16,7 +16,7 @@ constexpr int absentAfterDays = 8;
 /// Neither name is searched for the other's placeholder.
 QString withNames(const QString& word, const UserBasic& user)
 {
-    return word.split("userName").replaceInStrings("charaName", user.charaName).join(childName(user));
+    return word.split("userName").replaceInStrings("charaName", petName(user)).join(childName(user));
 }
 
 } // namespace

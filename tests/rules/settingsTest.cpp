@@ -16,7 +16,7 @@ QDateTime at(int day, int hour, int minute = 0)
 TEST(Names, AreMeasuredInFullWidthCharacters)
 {
     const std::vector<std::pair<QString, int>> mostThatPass{{"あ", 8}, {"z", 16}, {"7", 16}, {"ｦ", 16},
-                                                            {"ﾝ", 16}, {"ｯ", 8},  {"ﾞ", 8},  {" ", 24},
+                                                            {"ﾝ", 16}, {"ｯ", 8},  {"ﾞ", 8},  {"あ ", 6},
                                                             {"é", 12}, {"🐱", 6}};
     for (const auto& [character, count] : mostThatPass) {
         EXPECT_EQ(nameFault(character.repeated(count), petNameLimit), std::nullopt) << qPrintable(character);
@@ -24,6 +24,7 @@ TEST(Names, AreMeasuredInFullWidthCharacters)
             << qPrintable(character);
     }
     EXPECT_EQ(nameFault("", childNameLimit), "なまえが　ないよ");
+    EXPECT_EQ(nameFault(" \u3000", childNameLimit), "なまえが　ないよ");
 }
 
 TEST(Gate, OnlyTheRightButtonHoldsTheProduct)

@@ -85,15 +85,25 @@ TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksOrInvisibleMarksArePastedIntoIt
 {
     openSettings();
     press("へんこう");
-    for (const char* showsNothing : {"\r\n\t", "\u200B", "\u2060\uFEFF\u00AD\u200D\u200E\u202A\u2066"}) {
+    // Nothing a reader could take for a name: invisible marks, fillers, tags, a variation selector with
+    // nothing to choose, blanks, spaces, noncharacters and private-use characters.
+    for (const char* showsNothing :
+         {"\r\n\t", "\u200B", "\u2060\uFEFF\u00AD\u200D\u200E\u202A\u2066", "\u200C\u2061\u2064\u180E",
+          "\u206A\u206F\u034F", "\uFE0F\U000E0101", "\U000E0041\U000E007F", "\u3164\u115F\uFFA0", "\u2800",
+          " \u3000 ", "\uE000\uFDD0\U0010FFFF"}) {
         device->type(showsNothing);
         press("OK");
         EXPECT_TRUE(shows("！　なまえが　ないよ"));
     }
     // Six wide, the limit, once the breaks and the invisible marks are gone.
-    device->type("\tさくら\u2028さくら\u2029\r\n\u200B\u00AD");
+    device->type("\tさくら\u2028さくら\u2029\r\n\u200B\u00AD\u200C\u3164");
     press("OK");
     EXPECT_TRUE(shows("さくらさくら"));
+    // A variation selector stays after the kanji whose form it chooses, and only there.
+    press("へんこう");
+    device->type("\uFE0E葛\U000E0100\U000E0100");
+    press("OK");
+    EXPECT_TRUE(shows("葛\U000E0100"));
     // Kept, the override would turn the honorific round with the name.
     press("へんこう");
     device->type("\u202Eたま");
@@ -110,6 +120,14 @@ TEST_F(SettingUp, ANameHoldsOneLineWhateverBreaksOrInvisibleMarksArePastedIntoIt
     EXPECT_EQ(sql("custom_1.sqlite", "SELECT userName FROM userBasic WHERE id = 1;"
                                      "SELECT charaName FROM userBasic WHERE id = 2"),
               "たま;ミケ" + family);
+
+    // Names on file from before the cleaning are cleaned where they are shown.
+    sql("custom_1.sqlite",
+        "UPDATE userBasic SET userName = char(0x202E) || 'たま' || char(0x2066) WHERE id = 1;"
+        "UPDATE userBasic SET charaName = char(0x202E) || 'ミケ' WHERE id = 1");
+    launch();
+    press("1年");
+    EXPECT_THAT(device->texts(), IsSupersetOf({"たまくん", "ミケ"}));
 }
 
 TEST_F(SettingUp, ANameAcceptedWithOkSurvivesAKill)

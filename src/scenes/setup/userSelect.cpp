@@ -53,7 +53,7 @@ private:
         const Box upper = row.box().down(0.1, 0.58);
         row.add<Text>(upper.across(0, split).scaled(0.9, 1), childName(user),
                       TextStyle{.size = 28, .color = color::text[1], .bold = true});
-        row.add<Text>(upper.across(split, split + 0.9 * (1 - split)), user.charaName,
+        row.add<Text>(upper.across(split, split + 0.9 * (1 - split)), petName(user),
                       TextStyle{24, color::text[2], Qt::AlignLeft});
         row.add<Text>(row.box().down(0.58, 0.92).scaled(0.9 * split, 1),
                       reminderSummary(db.cDB.userLocalNotification.at(user.id - 1)),
