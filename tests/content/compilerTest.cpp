@@ -76,8 +76,8 @@ constexpr auto slips = std::to_array<Slip>({
     {"drills/1.txt", "バスに　7にん", "バスに　7人",
      "人 must be written in kana, since the drill opens after 154 lessons and grade 1 meets it in lesson "
      "164"},
-    {"drills/3.txt", "^ask.*\\n.*symbol postOffice\\n.*はく物館",
-     "ask | この地図記号は何ですか。\nshow | symbol postOffice\npick | *ゆうびん局 | 寺 | 工場",
+    // Its choices are refused by their pick row.
+    {"drills/3.txt", "symbol postOffice\\n\\K.*はく物館.*", "pick | *ゆうびん局 | 寺 | 工場",
      "the right choice alone is written with hiragana"},
     {"drills/1.txt", "^\\[算数 \\| 60 \\| １０までの", "[算数 | 60 | 10までの", "in full-width digits"},
     {"drills/5.txt", "\\| 最大公約数の利用\\]", "| １０倍、１００倍と小数点の位置]",
@@ -210,6 +210,12 @@ TEST(Compiler, TakesKanjiFromTheLessonThatBringsThemIn)
          "週 must be written in kana, since the drill opens after 142 lessons and grade 2 meets it in lesson "
          "151"},
         {"drills/2.txt", "時の　かん字　朝・昼・夜・週\\]", "\\0", ""},
+        // 春 is written in titles 5 and 9, but listed only at 17: a drill that opens just before may not
+        // write it.
+        {"drills/2.txt", "\\| 時こくと　時間・ひょうと　グラフ \\| 一日は　２４時間\\]",
+         "| 春の　時こくと　時間 | 何十を　たす　計算、ひく　計算]",
+         "春 must be written in kana, since the drill opens after 16 lessons and grade 2 meets it in lesson "
+         "17"},
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.reason);

@@ -63,18 +63,24 @@ TEST(DrillCheck, RefusesAKeyThatItsScriptGivesAway)
         {{"ゆうびん局", "寺", "はく物館", "図書館"}, ""},
         {{"けいさつかん", "駅員", "店員", "消ぼうし"}, "alone is written without kanji"},
         {{"関節", "きん肉", "けん", "つめ"}, "alone is written without hiragana"},
+        {{"スピード", "速度", "すばやい", "速さ"}, "alone is written with katakana"},
+        {{"赤い紙", "赤いカード", "白いテープ", "青いシール"}, "alone is written without katakana"},
+        // 「・」 and 「ー」 stand in either kana, and are no katakana of their own.
+        {{"小・中学校", "交番", "病院", "高等学校"}, ""},
+        {{"おにぎり", "パン", "カレー", "らーめん"}, ""},
         // Numbers tell the choices apart by themselves, and two choices give nothing away.
         {{"3こ", "4", "5", "6"}, ""},
         {{"ゆうびん局", "寺"}, ""},
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.choices.join(' ').toStdString());
-        const DrillQuestion question{.row = {"d.txt", 7}, .choices = each.choices, .right = 1};
+        const DrillQuestion question{
+            .row = {"d.txt", 7}, .pickRow = {"d.txt", 8}, .choices = each.choices, .right = 1};
         if (*each.reason == 0)
             EXPECT_NO_THROW(expectKeyHiddenByScript(question));
         else
             EXPECT_THAT([&] { expectKeyHiddenByScript(question); },
-                        testing::ThrowsMessage<Refusal>(testing::AllOf(testing::HasSubstr("d.txt:7: "),
+                        testing::ThrowsMessage<Refusal>(testing::AllOf(testing::HasSubstr("d.txt:8: "),
                                                                        testing::HasSubstr(each.reason))));
     }
 }

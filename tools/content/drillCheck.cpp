@@ -130,6 +130,12 @@ bool hasHiragana(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'ぁ' && c <= u'ゖ'; });
 }
 
+/// The letters alone: 「・」 parts words and 「ー」 lengthens a sound in either kana.
+bool hasKatakana(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'ァ' && c <= u'ヺ'; });
+}
+
 bool hasKanji(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
@@ -147,10 +153,11 @@ void expectKeyHiddenByScript(const DrillQuestion& question)
     if (choices.size() < 3 || !std::all_of(choices.begin(), choices.end(), isWords))
         return;
     const QString& key = choices[question.right - 1];
-    for (const auto& [has, script] : {std::pair{&hasHiragana, "hiragana"}, std::pair{&hasKanji, "kanji"}}) {
+    for (const auto& [has, script] : {std::pair{&hasHiragana, "hiragana"},
+                                      std::pair{&hasKatakana, "katakana"}, std::pair{&hasKanji, "kanji"}}) {
         if (std::count_if(choices.begin(), choices.end(),
                           [&](const QString& c) { return has(c) == has(key); }) == 1)
-            question.row.refuse(
+            question.pickRow.refuse(
                 QString("the right choice alone is written %1 %2: give a wrong choice the same "
                         "mix of scripts")
                     .arg(has(key) ? "with" : "without", script));

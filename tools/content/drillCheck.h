@@ -17,9 +17,9 @@ enum class Proof {
 /// Refuses a question whose key its check contradicts.
 Proof checkKey(const DrillQuestion& question, const KanjiDictionary& kanji);
 
-/// Refuses three or more choices of words in which the right one alone has, or alone lacks, hiragana or
-/// kanji: a child who cannot read the question would still find it. Choices with digits tell themselves apart
-/// by their numbers, and are let be.
+/// Refuses, by its `pick` row, three or more choices of words in which the right one alone has, or alone
+/// lacks, hiragana, katakana or kanji: a child who cannot read the question would still find it. Choices with
+/// digits tell themselves apart by their numbers, and are let be.
 void expectKeyHiddenByScript(const DrillQuestion& question);
 
 /// Refuses a wrong key, a key that its script gives away, a kanji that the grade has not met, and a question

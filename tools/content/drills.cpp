@@ -30,6 +30,7 @@ void readDetail(const Row& row, DrillQuestion& question)
     const QString& kind = row.text(0);
     if (kind == "pick" && question.choices.isEmpty()) {
         readChoices(row, question);
+        question.pickRow = row;
     } else if (kind == "show" && question.figure.isEmpty()) {
         row.expectCells(2);
         question.figure = row.text(1).split(' ', Qt::SkipEmptyParts);

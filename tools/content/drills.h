@@ -8,6 +8,8 @@ namespace torvela::content {
 struct DrillQuestion {
     /// Its `ask` row, to refuse the question by.
     Row row;
+    /// Its `pick` row, to refuse its choices by.
+    Row pickRow;
     QString wording;
     /// The figure's kind, then its data; empty when there is none.
     QStringList figure;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace torvela::content {
 namespace {
@@ -59,27 +60,40 @@ std::vector<std::pair<const Row*, QString>> textsOf(const Drill& drill)
     return texts;
 }
 
-/// The kanji of the grade that its lessons on kanji list, each by the course position of the first lesson
-/// whose title writes it.
+/// Keeps the earliest course position at which `character` is met: the course's lessons are read by subject.
+void keepEarliest(std::map<QChar, int>& first, QChar character, int titleNo)
+{
+    int& earliest = first.try_emplace(character, titleNo).first->second;
+    earliest = std::min(earliest, titleNo);
+}
+
+/// The kanji of the grade that the titles of its lessons on kanji write, each by the course position from
+/// which the grade's drills may write it. One that such a title lists after "かん字" is brought in by the
+/// first lesson that lists it, though an earlier title may have written it ("春の　ことば" before "きせつの
+/// かん字　春・夏・秋・冬"); one that a title writes outside its list ("時の　かん字") by the first title
+/// that writes it.
 std::map<QChar, int> listedKanji(const Course& course, const KanjiDictionary& kanji)
 {
-    static const QRegularExpression list(QString(kanjiLessonMark) + "　\\p{Han}(・\\p{Han})+$");
-    std::map<QChar, int> introduced;
+    static const QRegularExpression list(QString(kanjiLessonMark) + "　(\\p{Han}(・\\p{Han})+)$");
+    std::map<QChar, int> listed;
+    std::map<QChar, int> written;
+    std::set<QChar> onKanjiLessons;
     for (const TestMaster& lesson : course.lessons) {
-        if (!list.match(lesson.title).hasMatch())
-            continue;
+        const QRegularExpressionMatch match = list.match(lesson.title);
         for (const QChar character : lesson.title) {
-            if (const Kanji* known = kanji.find(character); known && known->grade == course.grade)
-                introduced.emplace(character, 0);
+            const Kanji* known = kanji.find(character);
+            if (!known || known->grade != course.grade)
+                continue;
+            keepEarliest(written, character, lesson.titleNo);
+            if (match.hasMatch())
+                onKanjiLessons.insert(character);
+            if (match.captured(1).contains(character))
+                keepEarliest(listed, character, lesson.titleNo);
         }
     }
-    for (auto& [character, first] : introduced) {
-        first = int(course.lessons.size()) + 1;
-        for (const TestMaster& lesson : course.lessons) {
-            if (lesson.title.contains(character))
-                first = std::min(first, lesson.titleNo);
-        }
-    }
+    std::map<QChar, int> introduced;
+    for (const QChar character : onKanjiLessons)
+        introduced.emplace(character, listed.contains(character) ? listed[character] : written[character]);
     return introduced;
 }
 

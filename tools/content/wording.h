@@ -24,8 +24,9 @@ void expectKanaBeforeKanji(const Course& course, const Table& lessons, const std
                            const Section& movies, const KanjiDictionary& kanji);
 
 /// A lesson on kanji that lists them ("生きものの　かん字　牛・馬・鳥・魚") brings in the kanji of its grade
-/// that its title writes, from the first lesson whose title writes each. Refuses such a kanji in a drill of
-/// the grade that opens before then. `drills` may hold those of other grades.
+/// that it lists; one that its title writes outside the list ("時の　かん字　朝・昼・夜・週") is brought in
+/// by the first title that writes it. Refuses such a kanji in a drill of the grade that opens before then.
+/// `drills` may hold those of other grades.
 void expectKanjiAfterTheirLesson(const Course& course, const std::vector<Drill>& drills,
                                  const KanjiDictionary& kanji);
 
