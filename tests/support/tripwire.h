@@ -11,8 +11,6 @@ inline QProcessEnvironment tripwireOver(const QString& folder, const QString& tr
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", TORVELA_TRIPWIRE);
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":suppressions=" TORVELA_SOURCE_DIR
-                                                                           "/tests/support/leaks.supp");
     environment.insert("TRIPWIRE_FOLDER", folder);
     if (!trip.isEmpty())
         environment.insert(trip, QString::number(step));
