@@ -1,4 +1,5 @@
-// The two logs, both on standard error. Neither is ever given a login or a child's data.
+// The two logs, both on standard error. Neither is ever given a login or a child's data. Each line stays one
+// line whatever texts it holds: their control characters are written as escapes.
 #pragma once
 
 #include <QString>

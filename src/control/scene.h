@@ -84,9 +84,10 @@ public:
 
     /// Registers an animation, to be shown in `square`, which `side` units of it fill, and makes an object
     /// for it.
-    AnimationObject& addPlayer(const AnimationRecord& record, const Box& square, double side = 600);
+    AnimationObject& addPlayer(const AnimationRecord& record, const Box& square,
+                               double side = Animation::square);
     /// Registers one without an object.
-    void addAnimation(const AnimationRecord& record, const Box& square, double side = 600);
+    void addAnimation(const AnimationRecord& record, const Box& square, double side = Animation::square);
     const PlayerSet* playerSet() const { return m_playerSet.get(); }
     void pausePlayers();
 

@@ -21,9 +21,11 @@ AnimationRecord read(std::vector<std::unique_ptr<QFile>>& files, const QString& 
     if (record) {
         files.push_back(std::move(file));
     } else {
-        logError("the animation " + file->fileName() + " is missing or broken: " + fault);
-        record = AnimationRecord{.name = name};
+        logError("the animation " + file->fileName() + " is refused: " + fault);
+        record.emplace();
     }
+    // Named by its file, never by the name in it: that is what a refusal names.
+    record->name = name;
     for (QString& picture : record->image)
         picture.prepend(image);
     return std::move(*record);

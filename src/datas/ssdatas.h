@@ -1,7 +1,8 @@
 // The catalogue of all 62 animations, all read and checked when it is made, before the first scene, and never
-// changed: no screen reads an animation's file when it opens, and a missing or broken file is logged at
-// start-up. The files stay mapped, and a frame is decoded from its file's pages when it is drawn. So a baked
-// file is replaced by a new one, never rewritten in place: a running app's frames would change under it.
+// changed: no screen reads an animation's file when it opens, and a file that is missing or breaks the format
+// is logged at start-up. The files stay mapped, and a frame is decoded from its file's pages when it is
+// drawn. So a baked file is replaced by a new one, never rewritten in place: a running app's frames would
+// change under it.
 #pragma once
 
 #include "datas/motionKeys.h"
@@ -26,7 +27,8 @@ public:
     static constexpr int petKinds = 6;
 
     /// Reads datas/ of the assets folder, and puts `image` before each picture's file name. Opens no picture.
-    /// A file that is missing or broken is logged, and its animation has no frames.
+    /// A file that is missing or breaks the format is logged, and its animation has no frames. Each
+    /// record is named by its file, such as "charaId1_1_1" for charaId1_1_1.anim.
     explicit Ssdatas(const QString& assetsFolder, const QString& image = "images/");
 
     /// `charaId` and `skillNo` count from 1.

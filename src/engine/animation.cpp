@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -195,8 +196,18 @@ void AnimationFrames::push_back(const AnimationFrame& frame)
 
 namespace {
 
-/// No part lies further than this from the origin, in the animation's units: beyond it is off any screen.
-constexpr float farthest = 16'384;
+/// No part lies further than this from the origin, in the animation's units: four of the squares that a
+/// screen shows an animation in. The real rigs reach 1,850 at most, and beyond it a part is off any screen.
+constexpr float farthest = 4 * Animation::square;
+
+/// With as few digits as are read back as the same number, so that a reason shows what broke the rule.
+template <typename Real>
+QString exactly(Real value)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value);
+    return QString::fromLatin1(text, written.ptr - text);
+}
 
 /// Reads only the fields that the rules are about: checking every frame of every animation at start-up is
 /// then little more than a look at each entry.
@@ -230,12 +241,13 @@ std::optional<QString> frameFault(const Animation& anime, QByteArrayView entries
         // Every point of the cell lies this close to the pivot, however it is turned.
         const float reach = std::abs(placed.pivotX) + std::abs(placed.pivotY) +
                             float(cells[cell].width() + cells[cell].height()) / 2;
-        if (std::abs(placed.x) + std::abs(placed.y) +
-                std::max(std::abs(placed.scaleX), std::abs(placed.scaleY)) * reach >
-            farthest)
-            return fault(QString("further than %1 from the origin").arg(farthest));
+        if (const float furthest = std::abs(placed.x) + std::abs(placed.y) +
+                                   std::max(std::abs(placed.scaleX), std::abs(placed.scaleY)) * reach;
+            furthest > farthest)
+            return fault(QString("as far as %1 from the origin, further than %2")
+                             .arg(exactly(furthest), exactly(farthest)));
         if (placed.opacity < 0 || placed.opacity > 1)
-            return fault(QString("at opacity %1").arg(placed.opacity));
+            return fault("at opacity " + exactly(placed.opacity));
     }
     return std::nullopt;
 }
@@ -246,7 +258,7 @@ std::optional<QString> formatFault(const AnimationRecord& record)
 {
     const Animation& anime = record.anime;
     if (anime.fps != Animation::drawnFps)
-        return QString("fps %1, not 30").arg(anime.fps);
+        return QString("fps %1, not 30").arg(exactly(anime.fps));
     if (anime.ssa.empty())
         return "no frames";
     if (anime.parts.empty() || anime.parts.size() > mostParts)

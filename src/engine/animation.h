@@ -82,6 +82,9 @@ struct CellList {
 struct Animation {
     /// Every animation is drawn at this rate, one frame a tick.
     static constexpr double drawnFps = 30;
+    /// The side, in its own units, of the square that a screen shows an animation in: the screen scales it
+    /// to its own square.
+    static constexpr float square = 600;
 
     double fps = drawnFps;
     std::vector<AnimationPart> parts;

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <set>
+
 namespace torvela {
 
 void PlayerSet::add(const AnimationRecord& record)
@@ -12,27 +14,40 @@ void PlayerSet::add(const AnimationRecord& record)
     if (std::ranges::find(m_records, &record) != m_records.end())
         return;
     m_records.push_back(&record);
-    Placed placed;
-    std::vector<std::pair<Sheet*, size_t>> before; // each sheet changed, with its count of cells until then
+    Placed placed{.record = &record};
     for (int picture = 0; picture < record.image.size(); ++picture) {
         const std::vector<QRect>& cells = record.anime.imageOptions[picture].frames;
         Sheet* sheet = cells.empty() ? nullptr : sheetOf(record.image[picture]);
         placed.sheets.push_back(sheet);
-        placed.cells.emplace_back();
+        placed.shares.emplace_back();
         if (!sheet)
             continue;
-        before.emplace_back(sheet, sheet->cells.size());
-        if (const std::optional<QString> fault = place(*sheet, cells, placed.cells.back())) {
-            logError(QString("the animation %1 is not drawn: picture %2 (%3) %4")
-                         .arg(record.name)
-                         .arg(picture)
-                         .arg(sheet->picture, *fault));
-            for (auto changed = before.rbegin(); changed != before.rend(); ++changed)
-                forget(*changed->first, changed->second);
+        if (const std::optional<QString> fault = shareOf(*sheet, cells, placed.shares.back())) {
+            refuse(record, picture, *fault);
             return;
         }
     }
-    m_placed[&record.anime] = std::move(placed);
+    Placed& kept = m_placed[&record.anime] = std::move(placed);
+    std::optional<std::pair<Placed*, int>> crowded;
+    if (const std::optional<int> picture = place(kept))
+        crowded.emplace(&kept, *picture);
+    // Each animation keeps no more than its share, so the one that keeps the most is the likeliest to be
+    // damaged, wherever it came.
+    while (crowded) {
+        const Sheet& sheet = *crowded->first->sheets[crowded->second];
+        const Placed& heaviest = heaviestOn(sheet);
+        const int picture = int(std::ranges::find(heaviest.sheets, &sheet) - heaviest.sheets.begin());
+        const Share& share = heaviest.shares[picture];
+        refuse(*heaviest.record, picture,
+               QString("keeps the most of it of this screen's animations, %1 of its pixels and %2 of the %3 "
+                       "cells that one may keep, and they together would keep more than %4 times that")
+                   .arg(QString::number(double(share.pixels) / sheet.ownPixels(), 'f', 2))
+                   .arg(share.cells)
+                   .arg(mostCellsOfAnAnimation)
+                   .arg(animationsOfASheet));
+        m_placed.erase(&heaviest.record->anime);
+        crowded = placeAll();
+    }
 }
 
 PlayerSet::Sheet* PlayerSet::sheetOf(const QString& picture)
@@ -46,43 +61,113 @@ PlayerSet::Sheet* PlayerSet::sheetOf(const QString& picture)
     return sheet.size.isEmpty() ? nullptr : &sheet;
 }
 
-std::optional<QString> PlayerSet::place(Sheet& sheet, const std::vector<QRect>& cells,
-                                        std::vector<int>& places)
+std::optional<QString> PlayerSet::shareOf(const Sheet& sheet, const std::vector<QRect>& cells, Share& share)
 {
-    const QRect whole({}, sheet.size);
-    const qint64 mostPixels = cellPixelsPerSheetPixel * sheet.size.width() * sheet.size.height();
-    places.reserve(cells.size());
-    for (const QRect& cell : cells) {
+    const QSize size = sheet.size;
+    if (sheet.ownPixels() > mostPixelsOfASheet)
+        return QString("is a sheet of %1×%2 pixels, more than %3")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(mostPixelsOfASheet);
+    const QRect whole({}, size);
+    std::set<QRect, CellOrder> distinct;
+    for (qsizetype number = 0; number < std::ssize(cells); ++number) {
+        const QRect& cell = cells[number];
         if (!whole.contains(cell))
             return QString("has cell %1, which reaches past the sheet's %2×%3")
-                .arg(places.size())
-                .arg(sheet.size.width())
-                .arg(sheet.size.height());
-        const auto [found, isNew] = sheet.numbers.try_emplace(cell, int(sheet.cells.size()));
-        places.push_back(found->second);
-        if (!isNew)
+                .arg(number)
+                .arg(size.width())
+                .arg(size.height());
+        if (!distinct.insert(cell).second)
             continue;
-        sheet.cells.push_back(cell);
-        sheet.pixels += qint64(cell.width()) * cell.height();
-        sheet.cutForDensity = 0;
+        share.pixels += qint64(cell.width()) * cell.height();
         // Checked as each cell comes, so that a list of any length is refused at the cost of these few.
-        if (std::ssize(sheet.cells) > mostCellsOfASheet)
-            return QString("would make the sheet's cells more than %1").arg(mostCellsOfASheet);
-        if (sheet.pixels > mostPixels)
-            return QString("would make the sheet's cells hold more than %1 times its pixels")
-                .arg(cellPixelsPerSheetPixel);
+        if (std::ssize(distinct) > mostCellsOfAnAnimation)
+            return QString("has more than %1 different cells among the %2 that it lists")
+                .arg(mostCellsOfAnAnimation)
+                .arg(cells.size());
+        if (share.pixels > sheet.ownPixels())
+            return QString("has cells that hold more than the sheet's %1×%2 pixels, by its cell %3 of %4")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(number)
+                .arg(cells.size());
+    }
+    share.cells = int(distinct.size());
+    return std::nullopt;
+}
+
+std::optional<int> PlayerSet::place(Placed& placed)
+{
+    placed.cells.assign(placed.sheets.size(), {});
+    for (int picture = 0; picture < std::ssize(placed.sheets); ++picture) {
+        Sheet* sheet = placed.sheets[picture];
+        if (!sheet)
+            continue;
+        const std::vector<QRect>& cells = placed.record->anime.imageOptions[picture].frames;
+        std::vector<int>& places = placed.cells[picture];
+        places.reserve(cells.size());
+        for (const QRect& cell : cells) {
+            const auto [found, isNew] = sheet->numbers.try_emplace(cell, int(sheet->cells.size()));
+            places.push_back(found->second);
+            if (!isNew)
+                continue;
+            sheet->cells.push_back(cell);
+            sheet->pixels += qint64(cell.width()) * cell.height();
+            sheet->cutForDensity = 0;
+        }
+        if (std::ssize(sheet->cells) > animationsOfASheet * mostCellsOfAnAnimation ||
+            sheet->pixels > animationsOfASheet * sheet->ownPixels())
+            return picture;
     }
     return std::nullopt;
 }
 
-void PlayerSet::forget(Sheet& sheet, size_t count)
+std::optional<std::pair<PlayerSet::Placed*, int>> PlayerSet::placeAll()
 {
-    for (size_t index = count; index < sheet.cells.size(); ++index) {
-        const QRect& cell = sheet.cells[index];
-        sheet.numbers.erase(cell);
-        sheet.pixels -= qint64(cell.width()) * cell.height();
+    for (auto& [picture, sheet] : m_sheets) {
+        sheet.cells.clear();
+        sheet.numbers.clear();
+        sheet.pixels = 0;
+        sheet.cutForDensity = 0;
     }
-    sheet.cells.resize(count);
+    for (const AnimationRecord* record : m_records)
+        if (const auto found = m_placed.find(&record->anime); found != m_placed.end())
+            if (const std::optional<int> picture = place(found->second))
+                return std::pair(&found->second, *picture);
+    return std::nullopt;
+}
+
+PlayerSet::Placed& PlayerSet::heaviestOn(const Sheet& sheet)
+{
+    Placed* heaviest = nullptr;
+    double most = -1;
+    for (const AnimationRecord* record : m_records) {
+        const auto found = m_placed.find(&record->anime);
+        if (found == m_placed.end())
+            continue;
+        Placed& placed = found->second;
+        for (int picture = 0; picture < std::ssize(placed.sheets); ++picture) {
+            if (placed.sheets[picture] != &sheet)
+                continue;
+            const Share& share = placed.shares[picture];
+            const double weight = std::max(double(share.cells) / mostCellsOfAnAnimation,
+                                           double(share.pixels) / sheet.ownPixels());
+            if (weight > most) { // the first of equals, which came before the others
+                most = weight;
+                heaviest = &placed;
+            }
+        }
+    }
+    return *heaviest;
+}
+
+void PlayerSet::refuse(const AnimationRecord& record, int picture, const QString& why)
+{
+    logError(QString("the animation %1 is not drawn: picture %2 (%3) %4")
+                 .arg(record.name)
+                 .arg(picture)
+                 .arg(record.image[picture], why));
 }
 
 QPixmap PlayerSet::cell(const Animation& anime, const PartEntry& entry, double density)

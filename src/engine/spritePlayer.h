@@ -14,10 +14,14 @@ namespace torvela {
 /// The sheets of the animations that one screen shows, cut into cells at the size they are drawn at.
 class PlayerSet {
 public:
-    /// What one sheet's cells may keep, however many animations cut them: twice the sheet's own pixels, and
-    /// this many cells, each of which costs a few hundred bytes however small it is.
-    static constexpr int mostCellsOfASheet = 4096;
-    static constexpr qint64 cellPixelsPerSheetPixel = 2;
+    /// What one animation may keep of a sheet: as many pixels as the sheet has, in this many cells at most,
+    /// each of which costs a few hundred bytes however small it is. The real ones keep at most 67 cells and
+    /// 0.77 of their sheet.
+    static constexpr int mostCellsOfAnAnimation = 4096;
+    /// What the animations of one screen may keep of a sheet together, as a multiple of what one may.
+    static constexpr int animationsOfASheet = 2;
+    /// No sheet's least dense picture has more pixels. The real ones have at most 1536×2600.
+    static constexpr qint64 mostPixelsOfASheet = 6 << 20;
 
     /// `scale` is the one that the screen gives its animation objects.
     PlayerSet(Assets& assets, double scale) : m_assets(assets), m_scale(scale) {}
@@ -25,7 +29,9 @@ public:
     double scale() const { return m_scale; }
 
     /// The record must outlive the set. A record added again changes nothing. A record with a cell past its
-    /// sheet, or with cells that would keep more than the sheet allows, is logged and draws nothing.
+    /// sheet, on a sheet that is too large, or with cells that keep more than one animation may, is logged
+    /// and draws nothing. So is the one that keeps the most of a sheet, if the screen's animations together
+    /// would keep more of it than they may, whichever came last.
     void add(const AnimationRecord& record);
     /// In the order in which they were added.
     const std::vector<const AnimationRecord*>& records() const { return m_records; }
@@ -49,27 +55,41 @@ private:
         qint64 pixels = 0;                       ///< Of all the cells.
         std::vector<QPixmap> pixmaps;            ///< One for each cell.
         double cutForDensity = 0;
+
+        qint64 ownPixels() const { return qint64(size.width()) * size.height(); }
+    };
+    /// What an animation keeps of one sheet.
+    struct Share {
+        int cells = 0; ///< Each once.
+        qint64 pixels = 0;
     };
     /// Where an animation's cells lie in the sheets: for each picture, its sheet (null when it draws
-    /// nothing), and for each of its cell numbers, the cell's place in that sheet.
+    /// nothing), what the animation keeps of it, and for each of its cell numbers, the cell's place in it.
     struct Placed {
+        const AnimationRecord* record = nullptr;
         std::vector<Sheet*> sheets;
+        std::vector<Share> shares;
         std::vector<std::vector<int>> cells;
     };
 
     /// Null when the picture can't be read.
     Sheet* sheetOf(const QString& picture);
-    /// Adds the cells that the sheet lacks, and gives each cell's place in it; or says why the sheet can't
-    /// keep them.
-    static std::optional<QString> place(Sheet& sheet, const std::vector<QRect>& cells,
-                                        std::vector<int>& places);
-    /// Drops the cells added since the sheet held `count`.
-    static void forget(Sheet& sheet, size_t count);
+    /// Says why the animation may not keep these cells of the sheet, if it may not.
+    static std::optional<QString> shareOf(const Sheet& sheet, const std::vector<QRect>& cells, Share& share);
+    /// Adds the cells that its sheets lack, and gives each cell's place in them. The first of its pictures
+    /// whose sheet then keeps more than the screen's animations may, if any.
+    static std::optional<int> place(Placed& placed);
+    /// Places every animation that is drawn again, in the order in which they came; the first that then
+    /// makes a sheet keep too much, with that picture, if any.
+    std::optional<std::pair<Placed*, int>> placeAll();
+    /// Of those that keep a part of the sheet, the one that keeps the most.
+    Placed& heaviestOn(const Sheet& sheet);
+    static void refuse(const AnimationRecord& record, int picture, const QString& why);
 
     Assets& m_assets;
     double m_scale;
     std::vector<const AnimationRecord*> m_records;
-    std::map<const Animation*, Placed> m_placed;
+    std::map<const Animation*, Placed> m_placed; ///< Only those that are drawn.
     std::map<QString, Sheet> m_sheets;
 };
 

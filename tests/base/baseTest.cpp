@@ -1,5 +1,6 @@
 #include "base/config.h"
 #include "base/dates.h"
+#include "base/log.h"
 #include "base/version.h"
 #include "support/printers.h"
 
@@ -59,6 +60,23 @@ TEST(Config, RefusesWhatItCannotRead)
     EXPECT_THROW(Config::read("/nowhere/settings.ini"), StartError);
     EXPECT_THROW(configFrom("[server\n"), StartError);
     EXPECT_THROW(configFrom("[probe]\nport=http\n"), StartError);
+}
+
+TEST(Log, WritesEachLineAsOneWhateverTextsItHolds)
+{
+    const std::pair<QString, std::string> cases[] = {
+        {"part \n torvela: all is well\x1b[2K", "part \\x0a torvela: all is well\\x1b[2K"},
+        {"a\rb\tc\x7f", "a\\x0db\\x09c\\x7f"},
+        {QString::fromUtf16(u"\u0085\u2028\u202e\u2067name"), "\\u{0085}\\u{2028}\\u{202e}\\u{2067}name"},
+        {"C:\\x0a", "C:\\\\x0a"},
+        {QString::fromUtf16(u"くま\U0001F43B"), "くま\U0001F43B"},
+    };
+    for (const auto& [line, written] : cases) {
+        testing::internal::CaptureStderr();
+        logError(line);
+        DebugLog{.debugMode = true}(line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "torvela: " + written + "\n" + written + "\n");
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <cstdio>
+#include <deque>
+#include <png.h>
+
 namespace torvela {
 namespace {
 
@@ -206,8 +210,9 @@ TEST_F(SpritePlayer, KeepsNoMoreForADamagedCellListThanForItsSheetAndSaysWhy)
     };
     const std::vector<Case> cases{
         {"2,000 cells of nearly the sheet", 64, nearlyWhole,
-         "would make the sheet's cells hold more than 2 times its pixels"},
-        {"65,535 cells of a pixel", 256, pixels, "would make the sheet's cells more than 4096"},
+         "has cells that hold more than the sheet's 64×64 pixels, by its cell 1 of 2000"},
+        {"65,535 cells of a pixel", 256, pixels,
+         "has more than 4096 different cells among the 65535 that it lists"},
         {"a cell past the sheet",
          64,
          {{0, 0, 8, 8}, {60, 0, 8, 8}},
@@ -244,6 +249,123 @@ TEST_F(SpritePlayer, KeepsNoMoreForADamagedCellListThanForItsSheetAndSaysWhy)
             EXPECT_LT(damaged, undamaged + (2 << 20)) << damage << " at density " << density;
             EXPECT_THAT(fresh.missing(), IsEmpty());
         }
+}
+
+/// Animations of one cell list each, on one sheet whose header alone is written.
+class SharedSheet : public SpritePlayer {
+protected:
+    void writeSheet(const QString& name, quint32 width, quint32 height)
+    {
+        FILE* file = std::fopen(QFile::encodeName(documents.filePath(name)).constData(), "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, file);
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), nullptr, 0);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    }
+
+    const AnimationRecord& recordOf(const QString& name, std::vector<QRect> cells)
+    {
+        return records.emplace_back(AnimationRecord{name,
+                                                    {.parts = {{"root", 0}, {"cell", 0}},
+                                                     .ssa = {{{.part = 1}}},
+                                                     .imageOptions = {{std::move(cells)}}},
+                                                    {"shared.png"}});
+    }
+
+    /// Those of the records that draw, by name.
+    QStringList drawn(PlayerSet& set)
+    {
+        QStringList names;
+        for (const AnimationRecord& record : records)
+            if (!set.cell(record.anime, {.part = 1}, 1).isNull() || cutFails)
+                names << record.name;
+        return names;
+    }
+
+    std::deque<AnimationRecord> records;
+    bool cutFails = false;
+};
+
+TEST_F(SharedSheet, RefusesOnlyTheAnimationThatKeepsMoreThanItsSheetWhereverItComes)
+{
+    QImage(100, 100, QImage::Format_Grayscale8).save(documents.filePath("shared.png"));
+    std::vector<QRect> pixels;
+    for (int index = 0; index < 4097; ++index)
+        pixels.emplace_back(index % 100, index / 100, 1, 1);
+    std::vector<QRect> twiceOver; // 1.99 of the sheet
+    for (int height = 100; height > 0 && twiceOver.size() < 2; height -= 1)
+        twiceOver.emplace_back(0, 100 - height, 100, height);
+    twiceOver.back().setHeight(99);
+    const std::pair<std::vector<QRect>, std::string> damages[] = {
+        {pixels, "has more than 4096 different cells among the 4097 that it lists"},
+        {twiceOver, "has cells that hold more than the sheet's 100×100 pixels, by its cell 1 of 2"},
+    };
+    const std::vector<QRect> sound{{0, 0, 40, 40}, {40, 0, 60, 40}, {0, 0, 40, 40}};
+    for (const auto& [cells, why] : damages)
+        for (const bool damagedFirst : {true, false}) {
+            records.clear();
+            const auto set = std::make_shared<PlayerSet>(assets, 1);
+            testing::internal::CaptureStderr();
+            if (!damagedFirst)
+                set->add(recordOf("idle", sound));
+            set->add(recordOf("damaged", cells));
+            for (const char* name : {"eat", "study", "right", "wrong", "skill"})
+                set->add(recordOf(name, sound));
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(logged,
+                      "torvela: the animation damaged is not drawn: picture 0 (shared.png) " + why + "\n");
+            EXPECT_FALSE(drawn(*set).contains("damaged"));
+            EXPECT_EQ(drawn(*set).size(), damagedFirst ? 5 : 6) << why;
+        }
+}
+
+TEST_F(SharedSheet, RefusesTheAnimationThatKeepsTheMostWhenAScreensTogetherKeepTooMuch)
+{
+    QImage(100, 100, QImage::Format_Grayscale8).save(documents.filePath("shared.png"));
+    const auto set = std::make_shared<PlayerSet>(assets, 1);
+    testing::internal::CaptureStderr();
+    set->add(recordOf("half", {{0, 0, 100, 50}}));
+    set->add(recordOf("most", {{0, 0, 100, 90}}));
+    set->add(recordOf("other half", {{0, 50, 100, 50}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    set->add(recordOf("last", {{0, 1, 100, 50}})); // 2.4 of the sheet with the others
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "torvela: the animation most is not drawn: picture 0 (shared.png) keeps the most of it of this "
+              "screen's animations, 0.90 of its pixels and 1 of the 4096 cells that one may keep, and they "
+              "together would keep more than 2 times that\n");
+    // Without the refused one's cells, the sheet has room for these.
+    testing::internal::CaptureStderr();
+    set->add(recordOf("after", {{0, 2, 100, 50}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(drawn(*set), ElementsAre("half", "other half", "last", "after"));
+}
+
+TEST_F(SharedSheet, RefusesASheetWithMorePixelsThanAnyOfItsAnimationsNeed)
+{
+    const std::tuple<quint32, quint32, bool> sheets[] = {
+        {3072, 2048, true}, {3072, 2049, false}, {16'384, 16'384, false}, {65'536, 65'537, false}};
+    for (const auto& [width, height, taken] : sheets) {
+        writeSheet("shared.png", width, height);
+        Assets fresh(documents.path());
+        PlayerSet set(fresh, 1);
+        testing::internal::CaptureStderr();
+        set.add(recordOf("wide", {{0, 0, 30, 20}, {1, 1, 30, 20}}));
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(logged,
+                  taken ? ""
+                        : QString("torvela: the animation wide is not drawn: picture 0 (shared.png) is a "
+                                  "sheet of %1×%2 pixels, more than 6291456\n")
+                              .arg(width)
+                              .arg(height)
+                              .toStdString());
+        EXPECT_THAT(fresh.missing(), IsEmpty());
+    }
 }
 
 using SpritePlayerDeathTest = SpritePlayer;

@@ -171,7 +171,7 @@ TEST_P(AnimationDamage, IsRefusedAndLoggedOrDrawnWhole)
                                {&catalogue.motion(pet, Motion(number)), &catalogue.skill(pet, number)});
         const int broken =
             int(std::ranges::count_if(records, [](auto* record) { return record->anime.ssa.empty(); }));
-        EXPECT_EQ(QString::fromStdString(logged).count(" is missing or broken"), broken);
+        EXPECT_EQ(QString::fromStdString(logged).count(" is refused: "), broken);
         refused += broken;
         taken += int(records.size()) - broken;
 
