@@ -16,15 +16,16 @@ struct Placed {
     std::vector<QString> lines;
 };
 
-std::vector<QString> broken(const QString& title, double width, double size)
+std::vector<QString> broken(const QString& title, double width, double size, const Phrasing& phrasing = {})
 {
+    LineBreaking breaking;
     // As the characters lie on one line, where the type narrows some that meet.
     std::vector<double> advances;
     for (qsizetype at = 0; at < title.size(); ++at)
         advances.push_back(textWidth(title.first(at + 1), size) - textWidth(title.first(at), size));
     std::vector<QString> lines;
     qsizetype from = 0;
-    for (const qsizetype start : lineStarts(title, advances, width)) {
+    for (const qsizetype start : breaking.lineStarts(title, advances, width, phrasing)) {
         lines.push_back(title.sliced(from, start - from).trimmed());
         from = start;
     }
@@ -128,11 +129,11 @@ TEST(LineBreaker, BreaksTitlesAsATypesetterWould)
          start512,
          53.6,
          {"都道府県の", "漢字（東日本）"}},
-        {"not on a line of one character",
+        {"not on a line of one character, nor past the room where a break between phrases keeps within it",
          "「何が　どんなだ」の　文",
          start512,
          48.37,
-         {"「何が", "どんなだ」の　文"}},
+         {"「何が", "どんなだ」", "の　文"}},
         {"into even lines",
          "６と　７は　いくつと　いくつ",
          list512,

@@ -39,7 +39,9 @@ builtIn::TitlePhrases readPhrases(const Row& row, int cell)
             read.title += c;
             continue;
         }
-        const auto apart = [](QChar side) { return side != phraseMark && side != particleMark && !side.isSpace(); };
+        const auto apart = [](QChar side) {
+            return side != phraseMark && side != particleMark && !side.isSpace();
+        };
         if (at == 0 || at + 1 == marked.size() || !apart(marked[at - 1]) || !apart(marked[at + 1]))
             row.refuse(QString("%1 in %2 must stand between two characters of the title, with no space or "
                                "other mark beside it")
