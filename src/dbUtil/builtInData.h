@@ -26,7 +26,7 @@ std::vector<DrillMaster> drills(int gakunenn);
 std::vector<RewardConMaster> prizeConditions(int gakunenn);
 std::vector<MovieMaster> movies(int gakunenn);
 
-/// The titles of every grade that marks its phrases, in the order of the grades and their rows.
+/// The titles of every grade, in the order of the grades and their rows.
 std::vector<TitlePhrases> titlePhrases();
 /// The places of a built-in title; none for a title that the content does not mark, such as one that a
 /// server's master data brings.

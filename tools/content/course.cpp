@@ -55,12 +55,9 @@ builtIn::TitlePhrases readPhrases(const Row& row, int cell)
 std::vector<builtIn::TitlePhrases> CourseReader::phrases(const Table& table)
 {
     std::vector<builtIn::TitlePhrases> read;
-    bool marked = false;
-    for (const Row& row : table.rows()) {
+    for (const Row& row : table.rows())
         read.push_back(readPhrases(row, titleCell));
-        marked = marked || !read.back().places.empty() || !read.back().weakPlaces.empty();
-    }
-    return marked ? read : std::vector<builtIn::TitlePhrases>();
+    return read;
 }
 
 std::vector<int> drillThresholds(const std::vector<Drill>& drills, const std::vector<TestMaster>& lessons)

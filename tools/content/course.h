@@ -36,8 +36,7 @@ public:
 
     /// In the order of their ids: by subject, then by number.
     std::vector<TestMaster> lessons(const Table& table, int grade) const;
-    /// Each lesson's phrases, in the order of the rows, where any title of the grade marks them; none
-    /// where the grade leaves its phrases to its spaces alone.
+    /// Each lesson's phrases, in the order of the rows.
     static std::vector<builtIn::TitlePhrases> phrases(const Table& table);
     std::vector<NamedDrill> drills(const Table& table, const std::vector<TestMaster>& lessons,
                                    int grade) const;
