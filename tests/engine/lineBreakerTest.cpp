@@ -139,6 +139,11 @@ TEST(LineBreaker, BreaksTitlesAsATypesetterWould)
          list512,
          18.86,
          {"６と　７は", "いくつと　いくつ"}},
+        {"not past the room, where a break inside the word keeps within it",
+         "なかまを　あつめよう",
+         list512,
+         48.37,
+         {"なかまを", "あつ", "めよう"}},
         {"not before a percent sign",
          "２わり引き、１０％増しのねだん",
          list512,
@@ -155,6 +160,66 @@ TEST(LineBreaker, BreaksTitlesAsATypesetterWould)
     for (const Placed& placed : cases)
         EXPECT_THAT(broken(placed.title, placed.width, placed.size), testing::ElementsAreArray(placed.lines))
             << placed.where;
+}
+
+/// A title as the content writes it, its phrases marked by `/` and `+`.
+struct Marked {
+    QString title;
+    Phrasing phrasing;
+};
+
+Marked marked(QStringView written)
+{
+    Marked read{{}, std::vector<PhrasePlace>()};
+    for (const QChar c : written)
+        if (c == u'/' || c == u'+')
+            read.phrasing->push_back({read.title.size(), c == u'+'});
+        else
+            read.title += c;
+    return read;
+}
+
+TEST(LineBreaker, TakesThePhrasesThatATitleMarks)
+{
+    const Placed cases[] = {
+        {"between its phrases, though ICU puts one inside a word of kana",
+         "人物の/せいかくを/とらえよう",
+         start512,
+         53.6,
+         {"人物の", "せいかくを", "とらえよう"}},
+        {"between a word and its particle where the phrase is wider than a line",
+         "おたまじゃくし+と　かえる",
+         start512,
+         48.37,
+         {"おたまじゃくし", "と　かえる"}},
+        {"in a tie of evenness, not inside a word",
+         "スーパーマーケット+の/売り場",
+         list640,
+         48.37,
+         {"スーパー", "マーケット", "の売り場"}},
+        {"on three lines, though a phrase breaks, rather than on four",
+         "１０の　まとまりを　つくって　たそう",
+         start512,
+         48.37,
+         {"１０の", "まとまりを　つ", "くって　たそう"}},
+        // Past three lines, fewer lines come first, then the fewer breaks of the worse ranks.
+        {"past three lines, at the fewest breaks inside phrases",
+         "九九を/使って/わり算の/答えを/見つけよう",
+         list640,
+         53.6,
+         {"九九を", "使ってわり", "算の答えを", "見つけよう"}},
+        {"past three lines, keeping the phrases that fit where no fewer lines will do",
+         "パンフレット+を/読もう",
+         150,
+         48.37,
+         {"パン", "フレッ", "トを", "読もう"}},
+    };
+    for (const Placed& placed : cases) {
+        const Marked title = marked(placed.title);
+        EXPECT_THAT(broken(title.title, placed.width, placed.size, title.phrasing),
+                    testing::ElementsAreArray(placed.lines))
+            << placed.where;
+    }
 }
 
 } // namespace
