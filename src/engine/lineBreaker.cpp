@@ -283,7 +283,9 @@ private:
     QStringView m_text;
     double m_room;
     const Phrasing& m_phrasing;
-    std::vector<qsizetype> m_icuPhrases; ///< where the paragraph marks no phrases of its own
+    /// Where the paragraph marks no phrases of its own: ICU's, and how many brackets are open before each
+    /// unit. Found at the first place that asks.
+    std::vector<qsizetype> m_icuPhrases;
     std::vector<int> m_depth;
     std::vector<double> m_x;          ///< the left end of each unit, and the paragraph's end
     std::vector<qsizetype> m_letters; ///< how many characters lie before each unit, spaces left out
