@@ -1,5 +1,7 @@
 #include "control/furniture.h"
 
+#include "dbUtil/builtInData.h"
+
 namespace torvela {
 namespace {
 
@@ -40,13 +42,30 @@ void addGradeBadge(Scene& scene, const Box& box, double radius)
                     TextStyle{.size = box.w * 0.42, .color = ink, .bold = true});
 }
 
+Phrasing titlePhrasing(const QString& title)
+{
+    const builtIn::TitlePhrases* marked = builtIn::phrasesOf(title);
+    if (marked == nullptr)
+        return std::nullopt;
+    std::vector<PhrasePlace> places;
+    for (const int at : marked->places)
+        places.push_back({at});
+    for (const int at : marked->weakPlaces)
+        places.push_back({at, true});
+    return places;
+}
+
 void addLessonTitle(Node& parent, const Box& area, const QString& title, LineLimit limit, TextStyle style)
 {
-    const TitleSize fitted =
-        lessonTitleSize(title, area.rect().size(), limit, {textWidth, wrappedTextHeight});
+    const Phrasing phrasing = titlePhrasing(title);
+    LineBreaking& breaking = parent.stage().lineBreaking();
+    const auto wrappedHeight = [&](const QString& text, double size, double width) {
+        return wrappedTextHeight(text, size, width, breaking, phrasing);
+    };
+    const TitleSize fitted = lessonTitleSize(title, area.rect().size(), limit, {textWidth, wrappedHeight});
     style.size = fitted.size;
     style.wrap = fitted.wraps;
-    parent.add<Text>(area.scaled(1, 0.92), title, style);
+    parent.add<Text>(area.scaled(1, 0.92), title, style).setPhrasing(phrasing);
 }
 
 Node& addTapPrompt(Scene& scene)

@@ -22,7 +22,9 @@ Box addPanelAndButton(Scene& scene, const QString& buttonPicture, Action clicked
 /// The current grade, in its colour.
 void addGradeBadge(Scene& scene, const Box& box, double radius);
 
-/// A lesson's title, at the size and on the lines that its length calls for.
+/// Where a lesson's title parts into phrases, where the built-in content marks it.
+Phrasing titlePhrasing(const QString& title);
+/// A lesson's title, at the size and on the lines that its length calls for, broken between its phrases.
 void addLessonTitle(Node& parent, const Box& area, const QString& title, LineLimit limit, TextStyle style);
 
 /// "がめんを　タップしてね" on a white plate, hidden.

@@ -50,38 +50,26 @@ bool isDoubtful(QChar before, QChar after, bool inBrackets)
 enum class Rank {
     space,        ///< after a space between phrases
     phrase,       ///< between phrases
-    weakPhrase,   ///< between phrases, as far as ICU can tell
+    weakPhrase,   ///< between phrases as far as ICU can tell, or between a word and its particle
     withinPhrase, ///< only by the rules of Japanese type
     withinWord,   ///< inside a run of katakana, which is one loanword or name
 };
 constexpr size_t rankCount = static_cast<size_t>(Rank::withinWord) + 1;
 
-/// Made at its first use, once: making one loads its rules and dictionaries, which the first frame should
-/// not wait for where nothing wraps. Only `boundaries` uses them, and it sets their text each time.
-icu::BreakIterator* iterator(Rank rank)
+std::unique_ptr<icu::BreakIterator> makeIterator(const char* locale)
 {
-    const auto make = [](const char* locale) {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(locale, status));
-        if (U_FAILURE(status)) {
-            logError(QString("No line breaking for %1: %2").arg(locale, u_errorName(status)));
-            made.reset();
-        }
-        return made;
-    };
-    if (rank == Rank::phrase) {
-        static const std::unique_ptr<icu::BreakIterator> phrases = make("ja@lb=strict;lw=phrase");
-        return phrases.get();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(locale, status));
+    if (U_FAILURE(status)) {
+        logError(QString("No line breaking for %1: %2").arg(locale, u_errorName(status)));
+        made.reset();
     }
-    static const std::unique_ptr<icu::BreakIterator> strict = make("ja@lb=strict");
-    return strict.get();
+    return made;
 }
 
-/// Where ICU allows a line to begin, the text's two ends left out.
-std::vector<qsizetype> boundaries(Rank rank, QStringView text)
+std::vector<qsizetype> boundaries(icu::BreakIterator* breaks, QStringView text)
 {
     std::vector<qsizetype> found;
-    icu::BreakIterator* breaks = iterator(rank);
     if (breaks == nullptr)
         return found;
     const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.utf16()),
@@ -94,29 +82,37 @@ std::vector<qsizetype> boundaries(Rank rank, QStringView text)
 
 /// What a choice of lines costs, the weightiest first.
 struct Cost {
+    using Breaks = std::array<int, rankCount - 1>; ///< the breaks of each rank, the worst first
+
     double overflow = 0; ///< how far the lines reach past the room
     int lines = 0;
-    /// The breaks of each rank, the worst first, counted only where no phrase can be kept whole.
-    std::array<int, rankCount - 1> breaks{};
+    /// Counted only where no phrase can be kept whole.
+    Breaks breaks{};
     /// The sum of the squares of the lines' widths, each rounded so that lines of the same characters tie
-    /// however their widths were summed. The first choice found wins a tie: the one whose last line is
-    /// longest.
+    /// however their widths were summed.
     double unevenness = 0;
+    /// Among lines as even, those that cut nothing: a tie never goes to a break inside a word. Where
+    /// these tie too, the first choice found wins: the one whose last line is longest.
+    Breaks cuts{};
 
     auto operator<=>(const Cost&) const = default;
 
     Cost operator+(const Cost& other) const
     {
-        Cost sum{overflow + other.overflow, lines + other.lines, breaks, unevenness + other.unevenness};
-        for (size_t rank = 0; rank < breaks.size(); ++rank)
+        Cost sum{overflow + other.overflow, lines + other.lines, breaks, unevenness + other.unevenness, cuts};
+        for (size_t rank = 0; rank < breaks.size(); ++rank) {
             sum.breaks[rank] += other.breaks[rank];
+            sum.cuts[rank] += other.cuts[rank];
+        }
         return sum;
     }
 };
 
 class Breaker {
 public:
-    Breaker(QStringView text, std::span<const double> advances, double room) : m_text(text), m_room(room)
+    Breaker(LineBreaking& rules, QStringView text, std::span<const double> advances, double room,
+            const Phrasing& phrasing)
+        : m_rules(rules), m_text(text), m_room(room), m_phrasing(phrasing)
     {
         m_x.push_back(0);
         std::partial_sum(advances.begin(), advances.end(), std::back_inserter(m_x));
@@ -133,10 +129,10 @@ public:
             return {};
         findPlaces();
         const auto [kept, keptCost] = best(true);
-        if (keptCost.lines <= linesKeptWhole)
-            return kept;
         const auto [fewest, fewestCost] = best(false);
-        const bool asGood = keptCost.overflow <= fewestCost.overflow && keptCost.lines <= fewestCost.lines;
+        // No line reaches past its room where another choice keeps within it.
+        const bool asGood = keptCost.overflow <= fewestCost.overflow &&
+                            (keptCost.lines <= linesKeptWhole || keptCost.lines <= fewestCost.lines);
         return asGood ? kept : fewest;
     }
 
@@ -159,25 +155,38 @@ private:
 
     void findPlaces()
     {
-        const std::vector<qsizetype> phrases = boundaries(Rank::phrase, m_text);
-        const std::vector<int> depth = bracketDepths();
         m_places.push_back({0});
-        for (const qsizetype at : boundaries(Rank::withinPhrase, m_text)) {
+        for (const qsizetype at : m_rules.strictPlaces(m_text)) {
             if (isAlphanumeric(m_text[at - 1]) && isAlphanumeric(m_text[at]))
                 continue;
-            Rank rank = Rank::withinPhrase;
-            if (isPhraseSpace(m_text[at - 1]))
-                rank = Rank::space;
-            else if (std::ranges::binary_search(phrases, at))
-                rank =
-                    isDoubtful(m_text[at - 1], m_text[at], depth[at] > 0) ? Rank::weakPhrase : Rank::phrase;
-            else if (isKatakana(m_text[at - 1]) && isKatakana(m_text[at]))
-                rank = Rank::withinWord;
-            m_places.push_back({at, rank});
+            m_places.push_back({at, rank(at)});
         }
         m_places.push_back({end()});
         for (size_t i = 1; i + 1 < m_places.size(); ++i)
             m_places[i].needed = m_places[i].rank == Rank::space || tooWideAround(i);
+    }
+
+    /// How soon a line may begin at `at`, where the rules of type allow it to.
+    Rank rank(qsizetype at)
+    {
+        if (isPhraseSpace(m_text[at - 1]))
+            return Rank::space;
+        if (m_phrasing) {
+            const auto marked = std::ranges::find(*m_phrasing, at, &PhrasePlace::at);
+            if (marked != m_phrasing->end())
+                return marked->weak ? Rank::weakPhrase : Rank::phrase;
+        } else {
+            if (m_depth.empty()) {
+                m_icuPhrases = m_rules.phrasePlaces(m_text);
+                m_depth = bracketDepths();
+            }
+            if (std::ranges::binary_search(m_icuPhrases, at))
+                return isDoubtful(m_text[at - 1], m_text[at], m_depth[at] > 0) ? Rank::weakPhrase
+                                                                               : Rank::phrase;
+        }
+        if (isKatakana(m_text[at - 1]) && isKatakana(m_text[at]))
+            return Rank::withinWord;
+        return Rank::withinPhrase;
     }
 
     /// How many brackets are open before each unit.
@@ -195,17 +204,30 @@ private:
     }
 
     /// Whether the stretch between the nearest places of a better rank than the one at `i` is wider than a
-    /// line.
+    /// line. A stretch of one character at either end of the paragraph can't be a line of its own, so it
+    /// counts with the stretch beside it.
     bool tooWideAround(size_t i) const
     {
         const Rank rank = m_places[i].rank;
-        size_t before = i - 1;
-        while (before > 0 && m_places[before].rank >= rank)
-            --before;
-        size_t after = i + 1;
-        while (after + 1 < m_places.size() && m_places[after].rank >= rank)
-            ++after;
+        const auto better = [&](size_t at, int step) {
+            do
+                at += step;
+            while (at > 0 && at + 1 < m_places.size() && m_places[at].rank >= rank);
+            return at;
+        };
+        size_t before = better(i, -1);
+        size_t after = better(i, 1);
+        if (before > 0 && letters(0, before) < 2)
+            before = 0;
+        if (after + 1 < m_places.size() && letters(after, m_places.size() - 1) < 2)
+            after = m_places.size() - 1;
         return width(m_places[before].at, m_places[after].at) > m_room;
+    }
+
+    /// The characters from place `i` to place `j`, spaces left out.
+    qsizetype letters(size_t i, size_t j) const
+    {
+        return m_letters[m_places[j].at] - m_letters[m_places[i].at];
     }
 
     /// The line from place `i` to place `j`, or nothing where it would be a line of one character.
@@ -214,7 +236,7 @@ private:
         const qsizetype from = m_places[i].at;
         const qsizetype to = m_places[j].at;
         const bool whole = from == 0 && to == end();
-        if (!whole && m_letters[to] - m_letters[from] < 2)
+        if (!whole && letters(i, j) < 2)
             return std::nullopt;
         const double shown = width(from, to);
         Cost cost{std::max(0.0, shown - m_room), 1, {}, std::round(shown * shown)};
@@ -223,8 +245,12 @@ private:
         const Place& place = m_places[j];
         if (keepPhrases && !place.needed)
             return std::nullopt;
-        if (!keepPhrases && place.rank != Rank::space)
-            ++cost.breaks[rankCount - 1 - static_cast<size_t>(place.rank)];
+        if (place.rank != Rank::space) {
+            const size_t worstFirst = rankCount - 1 - static_cast<size_t>(place.rank);
+            ++cost.cuts[worstFirst];
+            if (!keepPhrases)
+                ++cost.breaks[worstFirst];
+        }
         return cost;
     }
 
@@ -253,8 +279,14 @@ private:
         return {starts, cheapest[count - 1].value_or(Cost{})};
     }
 
+    LineBreaking& m_rules;
     QStringView m_text;
     double m_room;
+    const Phrasing& m_phrasing;
+    /// Where the paragraph marks no phrases of its own: ICU's, and how many brackets are open before each
+    /// unit. Found at the first place that asks.
+    std::vector<qsizetype> m_icuPhrases;
+    std::vector<int> m_depth;
     std::vector<double> m_x;          ///< the left end of each unit, and the paragraph's end
     std::vector<qsizetype> m_letters; ///< how many characters lie before each unit, spaces left out
     std::vector<Place> m_places;      ///< where a line may begin, the paragraph's two ends included
@@ -267,9 +299,27 @@ bool isPhraseSpace(QChar c)
     return c == u' ' || c == u'\u3000';
 }
 
-std::vector<qsizetype> lineStarts(QStringView paragraph, std::span<const double> advances, double room)
+LineBreaking::LineBreaking() = default;
+LineBreaking::~LineBreaking() = default;
+
+std::vector<qsizetype> LineBreaking::lineStarts(QStringView paragraph, std::span<const double> advances,
+                                                double room, const Phrasing& phrasing)
 {
-    return Breaker(paragraph, advances, room).starts();
+    return Breaker(*this, paragraph, advances, room, phrasing).starts();
+}
+
+std::vector<qsizetype> LineBreaking::strictPlaces(QStringView text)
+{
+    if (!m_strict)
+        m_strict = makeIterator("ja@lb=strict");
+    return boundaries(m_strict->get(), text);
+}
+
+std::vector<qsizetype> LineBreaking::phrasePlaces(QStringView text)
+{
+    if (!m_phrases)
+        m_phrases = makeIterator("ja@lb=strict;lw=phrase");
+    return boundaries(m_phrases->get(), text);
 }
 
 } // namespace torvela

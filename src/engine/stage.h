@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets.h"
+#include "engine/lineBreaker.h"
 #include "engine/node.h"
 
 #include <QGraphicsScene>
@@ -25,6 +26,8 @@ public:
     Clock& clock() const { return m_clock; }
     Assets& assets() const { return m_assets; }
     QGraphicsScene& graphics() { return m_graphics; }
+    /// What breaks the lines of every text on this screen.
+    LineBreaking& lineBreaking() { return m_lineBreaking; }
 
     Box screen() const { return {0, 0, m_metrics.size.width(), m_metrics.size.height()}; }
     Box safeArea() const;
@@ -59,6 +62,7 @@ private:
     Clock& m_clock;
     Assets& m_assets;
     ScreenMetrics m_metrics;
+    LineBreaking m_lineBreaking;
     QGraphicsScene m_graphics;
     Node m_root{*this};
     Node& m_sceneLayer = m_root.add();

@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include "engine/lineBreaker.h"
+#include "engine/stage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,8 +35,26 @@ void prepare(QTextLayout& layout, QString text, const TextStyle& style)
     layout.setCacheEnabled(true);
 }
 
+/// How a text is to be broken into lines.
+struct Breaking {
+    LineBreaking& rules;
+    const Phrasing& phrasing; ///< counted from the text's start
+};
+
+/// The places of `phrasing` within the paragraph that spans `from` to `to`, counted from its start.
+Phrasing within(const Phrasing& phrasing, qsizetype from, qsizetype to)
+{
+    if (!phrasing)
+        return std::nullopt;
+    std::vector<PhrasePlace> inside;
+    for (const PhrasePlace& place : *phrasing)
+        if (place.at > from && place.at < to)
+            inside.push_back({place.at - from, place.weak});
+    return inside;
+}
+
 /// Where each line ends: at each line separator, and where the breaker chooses within `width`.
-std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
+std::vector<qsizetype> lineEnds(QTextLayout& layout, double width, const Breaking& breaking)
 {
     const QString& text = layout.text();
     std::vector<qsizetype> ends;
@@ -51,7 +70,8 @@ std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
         for (qsizetype at = start; at < paragraphEnd; ++at)
             advances.push_back(line.cursorToX(int(at + 1)) - line.cursorToX(int(at)));
         for (const qsizetype at :
-             lineStarts(QStringView(text).sliced(start, paragraphEnd - start), advances, width))
+             breaking.rules.lineStarts(QStringView(text).sliced(start, paragraphEnd - start), advances, width,
+                                       within(breaking.phrasing, start, paragraphEnd)))
             ends.push_back(start + at);
         ends.push_back(stop);
     }
@@ -60,12 +80,12 @@ std::vector<qsizetype> lineEnds(QTextLayout& layout, double width)
 }
 
 /// Gives the room that the lines take.
-QSizeF breakLines(QTextLayout& layout, double width)
+QSizeF breakLines(QTextLayout& layout, double width, const Breaking& breaking)
 {
     constexpr double roundingSlack = 0.5;
     const bool wraps = layout.textOption().wrapMode() != QTextOption::ManualWrap;
     const std::vector<qsizetype> ends =
-        wraps ? lineEnds(layout, width + roundingSlack) : std::vector<qsizetype>();
+        wraps ? lineEnds(layout, width + roundingSlack, breaking) : std::vector<qsizetype>();
     double widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -144,12 +164,13 @@ double textWidth(const QString& text, double size)
     return QFontMetricsF(screenFont(layoutSize)).horizontalAdvance(text) * size / layoutSize;
 }
 
-double wrappedTextHeight(const QString& text, double size, double width)
+double wrappedTextHeight(const QString& text, double size, double width, LineBreaking& breaking,
+                         const Phrasing& phrasing)
 {
     QTextLayout layout;
     prepare(layout, text, {.wrap = true});
     const double scale = size / layoutSize;
-    return breakLines(layout, width / scale).height() * scale;
+    return breakLines(layout, width / scale, {breaking, phrasing}).height() * scale;
 }
 
 Text::Text(Node& parent, const Box& box, QString text, const TextStyle& style)
@@ -160,6 +181,13 @@ Text::Text(Node& parent, const Box& box, QString text, const TextStyle& style)
 void Text::setText(const QString& text)
 {
     m_text = text;
+    m_layout.reset();
+    update();
+}
+
+void Text::setPhrasing(Phrasing phrasing)
+{
+    m_phrasing = std::move(phrasing);
     m_layout.reset();
     update();
 }
@@ -183,6 +211,25 @@ double Text::shownSize()
     return m_scale * layoutSize;
 }
 
+namespace {
+
+/// The phrases of a text, between its spaces.
+std::vector<QStringView> phrasesOf(const QString& text)
+{
+    std::vector<QStringView> phrases;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isPhraseSpace(text[at]))
+            continue;
+        if (at > from)
+            phrases.push_back(QStringView(text).sliced(from, at - from));
+        from = at + 1;
+    }
+    return phrases;
+}
+
+} // namespace
+
 void setOneSize(const std::vector<Text*>& texts)
 {
     double size = std::numeric_limits<double>::max();
@@ -191,11 +238,9 @@ void setOneSize(const std::vector<Text*>& texts)
         if (!text->style().wrap)
             continue;
         // A label without a space is one word, such as a name in katakana: it keeps to one line.
-        for (const QString& phrase : text->text().split(u'　', Qt::SkipEmptyParts))
-            size = std::min(
-                size,
-                text->box().w * layoutSize /
-                    QFontMetricsF(screenFont(layoutSize, text->style().bold)).horizontalAdvance(phrase));
+        const QFontMetricsF metrics(screenFont(layoutSize, text->style().bold));
+        for (const QStringView phrase : phrasesOf(text->text()))
+            size = std::min(size, text->box().w * layoutSize / metrics.horizontalAdvance(phrase.toString()));
     }
     for (Text* text : texts)
         text->setSize(size);
@@ -235,7 +280,7 @@ void Text::layOut()
 
     constexpr double smallest = 4.0 / layoutSize;
     for (m_scale = m_style.size / layoutSize;; m_scale *= 0.95) {
-        m_layoutExtent = breakLines(*m_layout, box().w / m_scale);
+        m_layoutExtent = breakLines(*m_layout, box().w / m_scale, {stage().lineBreaking(), m_phrasing});
         if (!m_style.wrap || m_layoutExtent.height() * m_scale <= box().h || m_scale < smallest)
             break;
     }

@@ -2,6 +2,7 @@
 // the Japanese line-breaking rules within them.
 #pragma once
 
+#include "engine/lineBreaker.h"
 #include "engine/node.h"
 
 #include <QColor>
@@ -32,12 +33,14 @@ void slashZero(QPainter& painter, QPointF centre, double size, bool bold = false
 /// The width of one line at a size.
 double textWidth(const QString& text, double size);
 /// The height of a text that is wrapped within a width.
-double wrappedTextHeight(const QString& text, double size, double width);
+double wrappedTextHeight(const QString& text, double size, double width, LineBreaking& breaking,
+                         const Phrasing& phrasing = std::nullopt);
 
 class Text;
 
 /// Sets texts that are read side by side, such as the labels of a row of buttons, at one size: the largest at
-/// which each fits, and at which each phrase, or a whole text with no space, has room on one line.
+/// which each fits, and at which each phrase, or a whole text with no space between phrases, has room on one
+/// line.
 void setOneSize(const std::vector<Text*>& texts);
 
 /// A line of a text as it is drawn, without the spaces at which it breaks.
@@ -54,6 +57,8 @@ public:
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    /// Where the text's phrases part, where its author has said so; ICU guesses them otherwise.
+    void setPhrasing(Phrasing phrasing);
     void setColor(const QColor& color);
     /// The most that the text is drawn at.
     void setSize(double size);
@@ -78,6 +83,7 @@ private:
     void drawMark(QPainter& painter);
 
     QString m_text;
+    Phrasing m_phrasing;
     TextStyle m_style;
     std::optional<QTextLayout> m_layout; ///< made when first needed: most of a long list is never seen
     QSizeF m_layoutExtent;

@@ -56,6 +56,21 @@ TEST(BuiltInData, EveryCourseIsFullVariedAndNumberedInOrder)
     }
 }
 
+TEST(BuiltInData, KeepsEachTitlesPhrasesBesideIt)
+{
+    for (int grade = 1; grade <= gradeCount; ++grade)
+        for (const TestMaster& lesson : builtIn::lessons(grade)) {
+            EXPECT_FALSE(lesson.title.contains('/') || lesson.title.contains('+'))
+                << qPrintable(lesson.title);
+            EXPECT_NE(builtIn::phrasesOf(lesson.title), nullptr) << qPrintable(lesson.title);
+        }
+    const builtIn::TitlePhrases* marked = builtIn::phrasesOf("「注文の多い料理店」の表現の工夫");
+    ASSERT_NE(marked, nullptr);
+    EXPECT_THAT(std::tuple(marked->places, marked->weakPlaces),
+                FieldsAre(ElementsAre(11, 14), ElementsAre(10)));
+    EXPECT_EQ(builtIn::phrasesOf("「注文の多い料理店」の/表現の/工夫"), nullptr);
+}
+
 TEST(BuiltInData, GradeOneBeginsWithItsFixedRows)
 {
     const std::vector<TestMaster> lessons = builtIn::lessons(1);

@@ -16,15 +16,16 @@ struct Placed {
     std::vector<QString> lines;
 };
 
-std::vector<QString> broken(const QString& title, double width, double size)
+std::vector<QString> broken(const QString& title, double width, double size, const Phrasing& phrasing = {})
 {
+    LineBreaking breaking;
     // As the characters lie on one line, where the type narrows some that meet.
     std::vector<double> advances;
     for (qsizetype at = 0; at < title.size(); ++at)
         advances.push_back(textWidth(title.first(at + 1), size) - textWidth(title.first(at), size));
     std::vector<QString> lines;
     qsizetype from = 0;
-    for (const qsizetype start : lineStarts(title, advances, width)) {
+    for (const qsizetype start : breaking.lineStarts(title, advances, width, phrasing)) {
         lines.push_back(title.sliced(from, start - from).trimmed());
         from = start;
     }
@@ -128,16 +129,21 @@ TEST(LineBreaker, BreaksTitlesAsATypesetterWould)
          start512,
          53.6,
          {"都道府県の", "漢字（東日本）"}},
-        {"not on a line of one character",
+        {"not on a line of one character, nor past the room where a break between phrases keeps within it",
          "「何が　どんなだ」の　文",
          start512,
          48.37,
-         {"「何が", "どんなだ」の　文"}},
+         {"「何が", "どんなだ」", "の　文"}},
         {"into even lines",
          "６と　７は　いくつと　いくつ",
          list512,
          18.86,
          {"６と　７は", "いくつと　いくつ"}},
+        {"not past the room, where a break inside the word keeps within it",
+         "なかまを　あつめよう",
+         list512,
+         48.37,
+         {"なかまを", "あつ", "めよう"}},
         {"not before a percent sign",
          "２わり引き、１０％増しのねだん",
          list512,
@@ -154,6 +160,66 @@ TEST(LineBreaker, BreaksTitlesAsATypesetterWould)
     for (const Placed& placed : cases)
         EXPECT_THAT(broken(placed.title, placed.width, placed.size), testing::ElementsAreArray(placed.lines))
             << placed.where;
+}
+
+/// A title as the content writes it, its phrases marked by `/` and `+`.
+struct Marked {
+    QString title;
+    Phrasing phrasing;
+};
+
+Marked marked(QStringView written)
+{
+    Marked read{{}, std::vector<PhrasePlace>()};
+    for (const QChar c : written)
+        if (c == u'/' || c == u'+')
+            read.phrasing->push_back({read.title.size(), c == u'+'});
+        else
+            read.title += c;
+    return read;
+}
+
+TEST(LineBreaker, TakesThePhrasesThatATitleMarks)
+{
+    const Placed cases[] = {
+        {"between its phrases, though ICU puts one inside a word of kana",
+         "人物の/せいかくを/とらえよう",
+         start512,
+         53.6,
+         {"人物の", "せいかくを", "とらえよう"}},
+        {"between a word and its particle where the phrase is wider than a line",
+         "おたまじゃくし+と　かえる",
+         start512,
+         48.37,
+         {"おたまじゃくし", "と　かえる"}},
+        {"in a tie of evenness, not inside a word",
+         "スーパーマーケット+の/売り場",
+         list640,
+         48.37,
+         {"スーパー", "マーケット", "の売り場"}},
+        {"on three lines, though a phrase breaks, rather than on four",
+         "１０の　まとまりを　つくって　たそう",
+         start512,
+         48.37,
+         {"１０の", "まとまりを　つ", "くって　たそう"}},
+        // Past three lines, fewer lines come first, then the fewer breaks of the worse ranks.
+        {"past three lines, at the fewest breaks inside phrases",
+         "九九を/使って/わり算の/答えを/見つけよう",
+         list640,
+         53.6,
+         {"九九を", "使ってわり", "算の答えを", "見つけよう"}},
+        {"past three lines, keeping the phrases that fit where no fewer lines will do",
+         "パンフレット+を/読もう",
+         150,
+         48.37,
+         {"パン", "フレッ", "トを", "読もう"}},
+    };
+    for (const Placed& placed : cases) {
+        const Marked title = marked(placed.title);
+        EXPECT_THAT(broken(title.title, placed.width, placed.size, title.phrasing),
+                    testing::ElementsAreArray(placed.lines))
+            << placed.where;
+    }
 }
 
 } // namespace

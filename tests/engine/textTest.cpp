@@ -77,5 +77,32 @@ TEST_F(TextOnScreen, WrapsAtItsOwnLineBreaksAndWhereTheBreakerChooses)
     EXPECT_NEAR(lines[2].width, 8 * 20, 1);
 }
 
+TEST_F(TextOnScreen, BreaksAParagraphAtThePhrasesThatItsTextMarks)
+{
+    // The places count from the text's start, past its first paragraph.
+    auto& text = root.add<Text>(Box{0, 0, 150, 200}, "ねこ\n人物のせいかくをとらえよう",
+                                TextStyle{.size = 20, .wrap = true});
+    text.setPhrasing(std::vector<PhrasePlace>{{6}, {11}});
+    std::vector<QString> lines;
+    for (const TextLine& line : text.lines())
+        lines.push_back(line.text);
+    EXPECT_THAT(lines, testing::ElementsAre("ねこ", "人物の", "せいかくを", "とらえよう"));
+}
+
+TEST_F(TextOnScreen, SetsLabelsAtOneSizeAtWhichEachPhraseHasALine)
+{
+    // Each phrase of the first is as wide as the second, whichever space parts them.
+    for (const QString spaced : {"たまのり　ダッシュ", "たまのり ダッシュ"}) {
+        auto& spacedLabel = root.add<Text>(Box{0, 0, 80, 60}, spaced, TextStyle{.size = 40, .wrap = true});
+        auto& word = root.add<Text>(Box{0, 0, 80, 60}, "ダッシュ", TextStyle{.size = 40, .wrap = true});
+        auto& longWord =
+            root.add<Text>(Box{0, 0, 160, 60}, "たまのりダッシュ", TextStyle{.size = 40, .wrap = true});
+        setOneSize({&spacedLabel, &word, &longWord});
+        EXPECT_NEAR(spacedLabel.shownSize(), word.shownSize(), 0.01) << qPrintable(spaced);
+        EXPECT_EQ(spacedLabel.lines().size(), 2U) << qPrintable(spaced);
+        EXPECT_NEAR(longWord.shownSize(), word.shownSize(), 0.01) << qPrintable(spaced);
+    }
+}
+
 } // namespace
 } // namespace torvela

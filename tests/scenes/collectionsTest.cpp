@@ -98,7 +98,7 @@ protected:
 
 TEST_F(NarrowCollections, TheSkillButtonsLabelsShareTheOneSizeAtWhichEachFits)
 {
-    earn(PrizeKind::skill, 4);
+    earn(PrizeKind::skill, 5);
     records().user().charaLevel = 4;
     // Pet 1's skills are spaced into phrases; pet 4's are single words in katakana.
     for (const int charaId : {1, 4}) {
@@ -106,6 +106,12 @@ TEST_F(NarrowCollections, TheSkillButtonsLabelsShareTheOneSizeAtWhichEachFits)
         visit(route::top{});
         openCollection("skill");
         expectLabelsOfOneSizeAndWholeWords();
+        if (charaId == 1) {
+            // Its longest name takes two lines through its space, so that the row is set larger than a
+            // line of eight characters would allow.
+            const std::vector<Text*> labels = buttonLabels(device->engine().stage.sceneLayer());
+            EXPECT_GT(labels.front()->shownSize(), 1.2 * labels.front()->box().w / 8);
+        }
         pressBackKey();
     }
 }

@@ -85,11 +85,10 @@ BENCHMARK(scrollFrame)->Iterations(gradeCount);
 
 /// Each title of the longest lesson list sized and broken into lines as a row of the list lays it out at
 /// 640x360. The target is a tenth of a frame, so that a list shown or resized never misses one for its
-/// titles. The line breaker's rules are loaded once a process, at the first wrapped text, before the
-/// figure is taken: so it is the same whichever rows ran before.
+/// titles. A screen's line breaker loads its rules at its first wrapped text, before the figure is taken:
+/// so it is the same whichever rows ran before.
 void titlesLaidOut(State& state)
 {
-    wrappedTextHeight("むかしばなし「おむすび　ころりん」", 20, 100);
     // The list spans the screen less its margins, and a row's title column is half of the row's inner width.
     constexpr double listMargin = 14;
     constexpr double rowInset = 8;
@@ -100,6 +99,8 @@ void titlesLaidOut(State& state)
         const Database& db = device.app().db;
         const std::vector<LessonRow> rows = lessonRows(db, longestLessonList(db).kyoka);
         Node& layer = device.engine().stage.sceneLayer();
+        wrappedTextHeight("むかしばなし「おむすび　ころりん」", 20, 100,
+                          device.engine().stage.lineBreaking());
         return processorMs([&] {
             for (const LessonRow& row : rows) {
                 auto& cell = layer.add<Node>(column);

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int longestTitle = 24;
 constexpr int arithmetic = 1;
+constexpr int titleCell = 5;
+constexpr QChar phraseMark = u'/';
+constexpr QChar particleMark = u'+';
 
 QString videoIdentifier(const Row& row, int cell)
 {
@@ -25,6 +28,37 @@ QString videoIdentifier(const Row& row, int cell)
 }
 
 } // namespace
+
+builtIn::TitlePhrases readPhrases(const Row& row, int cell)
+{
+    const QString& marked = row.text(cell);
+    builtIn::TitlePhrases read;
+    for (qsizetype at = 0; at < marked.size(); ++at) {
+        const QChar c = marked[at];
+        if (c != phraseMark && c != particleMark) {
+            read.title += c;
+            continue;
+        }
+        const auto apart = [](QChar side) {
+            return side != phraseMark && side != particleMark && !side.isSpace();
+        };
+        if (at == 0 || at + 1 == marked.size() || !apart(marked[at - 1]) || !apart(marked[at + 1]))
+            row.refuse(QString("%1 in %2 must stand between two characters of the title, with no space or "
+                               "other mark beside it")
+                           .arg(c)
+                           .arg(marked));
+        (c == phraseMark ? read.places : read.weakPlaces).push_back(int(read.title.size()));
+    }
+    return read;
+}
+
+std::vector<builtIn::TitlePhrases> CourseReader::phrases(const Table& table)
+{
+    std::vector<builtIn::TitlePhrases> read;
+    for (const Row& row : table.rows())
+        read.push_back(readPhrases(row, titleCell));
+    return read;
+}
 
 std::vector<int> drillThresholds(const std::vector<Drill>& drills, const std::vector<TestMaster>& lessons)
 {
@@ -63,7 +97,7 @@ CourseReader::CourseReader(const std::vector<KyokaMaster>& subjects, const Kanji
 
 TestMaster CourseReader::lesson(const Row& row, int titleNo, int grade) const
 {
-    row.expectCells(6);
+    row.expectCells(titleCell + 1);
     TestMaster lesson{.kyokaId = int(m_subjects.indexOf(row.text(0))) + 1, .titleNo = titleNo};
     if (lesson.kyokaId == 0)
         row.refuse("the subject must be one of " + m_subjects.join(", "));
@@ -75,7 +109,9 @@ TestMaster CourseReader::lesson(const Row& row, int titleNo, int grade) const
     lesson.right = row.number(3, 1, lesson.buttonNum);
     if (!row.cells[4].isEmpty())
         lesson.movieUrl = videoIdentifier(row, 4);
-    lesson.title = readable(row, 5, longestTitle, grade, m_kanji);
+    Row shown = row;
+    shown.cells[titleCell] = readPhrases(row, titleCell).title;
+    lesson.title = readable(shown, titleCell, longestTitle, grade, m_kanji);
     return lesson;
 }
 

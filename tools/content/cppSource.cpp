@@ -32,6 +32,14 @@ Field field(const QString& text)
     return {"const char*", '"' + literal + '"'};
 }
 
+Field field(const std::vector<int>& numbers)
+{
+    QStringList literals;
+    for (const int number : numbers)
+        literals << QString::number(number);
+    return {"std::initializer_list<int>", '{' + literals.join(", ") + '}'};
+}
+
 Field code(const QString& type, auto value)
 {
     return {type, type + '(' + QString::number(int(value)) + ')'};
@@ -100,6 +108,11 @@ Fields fields(const RewardMaster& r)
             field(r.bookTitle), field(r.url)};
 }
 
+Fields fields(const builtIn::TitlePhrases& r)
+{
+    return {field(r.title), field(r.places), field(r.weakPlaces)};
+}
+
 /// Statements that fill `list`. A table of constants and a loop compile far faster than a list of records.
 template <typename Record>
 QString filling(const std::vector<Record>& records)
@@ -127,6 +140,16 @@ QString filling(const MasterData& data, std::vector<Record> Course::*records)
     return text;
 }
 
+/// The records of every grade in one list.
+template <typename Record>
+QString joined(const MasterData& data, std::vector<Record> Course::*records)
+{
+    std::vector<Record> all;
+    for (const Course& course : data.courses)
+        all.insert(all.end(), (course.*records).begin(), (course.*records).end());
+    return filling(all);
+}
+
 QString function(const QString& record, const QString& head, const QString& statements)
 {
     const QString type = "std::vector<" + record + "> ";
@@ -147,7 +170,8 @@ QString cppSource(const MasterData& data)
            function("DrillMaster", "drills(int gakunenn)", filling(data, &Course::drills)) +
            function("RewardConMaster", "prizeConditions(int gakunenn)",
                     filling(data, &Course::prizeConditions)) +
-           function("MovieMaster", "movies(int gakunenn)", filling(data, &Course::movies)) + "}\n";
+           function("MovieMaster", "movies(int gakunenn)", filling(data, &Course::movies)) +
+           function("TitlePhrases", "titlePhrases()", joined(data, &Course::titlePhrases)) + "}\n";
 }
 
 } // namespace torvela::content

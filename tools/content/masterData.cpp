@@ -42,7 +42,9 @@ MasterData readMasterData(const QString& folder, const KanjiDictionary& kanji)
     for (int grade = 1; grade <= gradeCount; ++grade) {
         Course& course = data.courses.at(grade - 1);
         course.grade = grade;
-        course.lessons = reader.lessons(readTable(numbered("lessons", grade)), grade);
+        const Table lessons = readTable(numbered("lessons", grade));
+        course.lessons = reader.lessons(lessons, grade);
+        course.titlePhrases = CourseReader::phrases(lessons);
         course.movies = reader.movies(movies, grade);
         std::vector<int> drillThresholds;
         for (const NamedDrill& drill :

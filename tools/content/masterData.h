@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/kanji.h"
+#include "dbUtil/builtInData.h"
 #include "dbUtil/masterRecords.h"
 
 #include <array>
@@ -15,6 +16,7 @@ struct Course {
     std::vector<DrillMaster> drills;
     std::vector<RewardConMaster> prizeConditions;
     std::vector<MovieMaster> movies;
+    std::vector<builtIn::TitlePhrases> titlePhrases;
 };
 
 struct MasterData {
