@@ -105,8 +105,8 @@ const std::map<QString, Listed> cantKeepPhrases = {
       "文 can't be a line alone, and どんなだ」の　文 is wider than the line: broken before の"}},
     {"「注文の多い料理店」の表現の工夫",
      {{"512x384 start screen", "568x320 start screen", "640x360 start screen"},
-      "「注文の多い料理店」の: a phrase wider than the line, broken before its particle, or inside the name "
-      "where that alone is wider"}},
+      "「注文の多い料理店」の: a phrase wider than the line, broken before its particle, or between "
+      "the words of the name where that alone is wider"}},
     {"おたまじゃくしと　かえる",
      {{"512x384 start screen"},
       "おたまじゃくしと: a phrase wider than the line, broken before its particle"}},
