@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -79,6 +80,32 @@ void askAsAPager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t w
                    reinterpret_cast<const char*>(&message));
 }
 
+/// Null where the app is shown by other means than X11, as the offscreen platform may also be.
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+/// The first word of a property of the root window that the window manager keeps, if there is one.
+std::optional<uint32_t> managerSays(xcb_connection_t* connection, const char* property, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, rootOf(connection), atomNamed(connection, property), type, 0, 1),
+        nullptr);
+    std::optional<uint32_t> word;
+    if (reply != nullptr && xcb_get_property_value_length(reply) == 4)
+        word = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return word;
+}
+
 /// The window comes to the desktop that the parent is looking at, out of its minimised state, and is made
 /// active. Without a window manager, the X server is asked for the focus directly: Qt would ask with the time
 /// of the last event that it saw, which the server ignores when the focus has moved since.
@@ -88,22 +115,39 @@ void bringToFront(QWidget& window)
         window.showNormal();
     window.raise();
     window.activateWindow();
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
     const auto id = xcb_window_t(window.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t currentDesktop = atomNamed(connection, "_NET_CURRENT_DESKTOP");
-    xcb_get_property_reply_t* desktop = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, currentDesktop, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    if (desktop != nullptr && xcb_get_property_value_length(desktop) == 4)
-        askAsAPager(connection, root, id, "_NET_WM_DESKTOP",
-                    *static_cast<const uint32_t*>(xcb_get_property_value(desktop)), pager);
-    std::free(desktop);
+    const xcb_window_t root = rootOf(connection);
+    if (const auto desktop = managerSays(connection, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL))
+        askAsAPager(connection, root, id, "_NET_WM_DESKTOP", *desktop, pager);
     askAsAPager(connection, root, id, "_NET_ACTIVE_WINDOW", pager, XCB_CURRENT_TIME);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(connection);
+}
+
+/// As the X server and the window manager see it, where there are: Qt's own idea of the window may lag behind
+/// a desktop's change.
+bool isInFront(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
+        return window.isActiveWindow() && !window.isMinimized();
+    const auto id = xcb_window_t(window.winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
+        return false;
+    if (const auto active = managerSays(connection, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW))
+        return *active == id;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = focus != nullptr && focus->focus == id;
+    std::free(focus);
+    return focused;
 }
 
 } // namespace
@@ -145,7 +189,7 @@ void RaisingOnCall::answer(QLocalSocket& call, QWidget& window)
     auto* looking = new QTimer(&call);
     looking->setInterval(everyMs);
     QObject::connect(looking, &QTimer::timeout, &call, [&call, &window, looking, left = looks]() mutable {
-        const bool shown = window.isActiveWindow() && !window.isMinimized();
+        const bool shown = isInFront(window);
         if (!shown && --left > 0)
             return;
         looking->stop();
