@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             Window window(app->engine);
             window.setWindowIcon(QIcon(app->engine.assets.file("images/icon.png")));
             window.show();
-            const RaisingOnCall raising(options.documents, window);
+            const RaisingOnCall raising(claim.folder(), window);
             return QApplication::exec();
         });
     });

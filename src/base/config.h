@@ -10,15 +10,18 @@ namespace torvela {
 /// Why the program can't start, in one line for the person who started it.
 struct StartError : std::runtime_error {
     /// What could not be used, for a program that also tells it in a window.
-    enum class Subject { none, settingsFile, documentsFolder, recordFile, runningApp };
+    enum class Subject { none, settingsFile, documentsFolder, documentsNotOwn, recordFile, runningApp };
 
-    explicit StartError(const QString& reason, Subject what = Subject::none, QString where = {})
-        : std::runtime_error(reason.toStdString()), subject(what), path(std::move(where))
+    explicit StartError(const QString& reason, Subject what = Subject::none, QString where = {},
+                        QString shownWhy = {})
+        : std::runtime_error(reason.toStdString()), subject(what), path(std::move(where)),
+          why(std::move(shownWhy))
     {
     }
 
     Subject subject;
     QString path; ///< of that file or folder
+    QString why;  ///< in the app's language, where the subject alone doesn't say it
 };
 
 struct Config {

@@ -90,8 +90,9 @@ FileState Connection::open(const QString& path)
 {
     giveUpKept(); // they were meant for the file that this one replaces
     sqlite3* handle = nullptr;
-    int result =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // A link at a record's name would lead its writes to wherever whoever planted it chose.
+    int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     m_handle.reset(handle);
     if (result == SQLITE_OK)
         sqlite3_extended_result_codes(handle, 1);
@@ -100,8 +101,9 @@ FileState Connection::open(const QString& path)
     if (result == SQLITE_OK)
         return FileState::sound;
 
+    const bool isLink = handle != nullptr && sqlite3_extended_errcode(handle) == SQLITE_CANTOPEN_SYMLINK;
     close();
-    m_openFailure = sqlite3_errstr(result);
+    m_openFailure = isLink ? "it is a link, which is not followed" : sqlite3_errstr(result);
     const int primary = result & 0xff;
     const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
     return damaged ? FileState::damaged : FileState::unavailable;

@@ -7,19 +7,30 @@
 #include <QFile>
 
 #include <algorithm>
-#include <filesystem>
+#include <fcntl.h>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace torvela {
 namespace {
 
-/// Only takes rights away, so that a file which its owner has protected stays so.
+/// Makes a missing record file for its owner alone, and closes one that others may use. Only takes rights
+/// away, so that a file which its owner has protected stays so. Through the file's own descriptor and never
+/// through a link: a link planted at the name is left for the opening to refuse.
 void keepToOwner(const QString& path)
 {
-    using std::filesystem::perms;
-    std::error_code ignored; // some file systems have no rights to set
-    std::filesystem::permissions(QFile(path).filesystemFileName(), perms::group_all | perms::others_all,
-                                 std::filesystem::perm_options::remove, ignored);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return;
+    struct stat found {};
+    constexpr mode_t others = S_IRWXG | S_IRWXO;
+    // Some file systems have no rights to set.
+    if (fstat(descriptor, &found) == 0 && (found.st_mode & others) != 0)
+        fchmod(descriptor, found.st_mode & ~others & 07777);
+    close(descriptor);
 }
 
 QString unusedName(const QDir& folder, const QString& wanted)
@@ -38,7 +49,6 @@ DatabaseFiles::DatabaseFiles(const QString& documents, DebugLog printDebug)
     if (!m_documents.mkpath("."))
         throw StartError("can't make the documents folder " + documents, StartError::Subject::documentsFolder,
                          documents);
-    keepToOwner(m_documents.path());
     if (!undoUnfinishedSwap(m_documents))
         throw StartError("can't undo the unfinished restore in " + documents,
                          StartError::Subject::documentsFolder, documents);
@@ -109,7 +119,6 @@ bool DatabaseFiles::replaceUserFiles(const QStringList& names)
 FileState DatabaseFiles::open(File& file)
 {
     const QString path = m_documents.filePath(file.name);
-    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly); // makes a missing file, and no other
     keepToOwner(path);
     const FileState state = file.db.open(path);
     if (state != FileState::sound || hasOurColumns(file.db, file.kind))

@@ -18,9 +18,9 @@ struct DamagedFile {
 
 class DatabaseFiles {
 public:
-    /// Opens the files, making the folder and those that are missing, for their owner only. A damaged master
-    /// file starts afresh, and a damaged user file is set aside. Throws StartError for a file that is locked
-    /// or can't be read or written.
+    /// Opens the files in a folder that the start has checked, making those that are missing for their owner
+    /// only (and the folder, where a test has none). A damaged master file starts afresh, and a damaged user
+    /// file is set aside. Throws StartError for a file that is locked or can't be read or written.
     DatabaseFiles(const QString& documents, DebugLog printDebug);
 
     const QDir& documents() const { return m_documents; }

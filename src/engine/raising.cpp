@@ -1,64 +1,122 @@
 #include "engine/raising.h"
 
+#include "base/config.h"
 #include "base/log.h"
+#include "engine/frontWindow.h"
 
-#include <QGuiApplication>
 #include <QLocalSocket>
+#include <QTimer>
 
-#include <xcb/xcb.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace torvela {
 namespace {
 
-constexpr auto answer = "raised\n";
+constexpr auto shownAnswer = "raised\n";
+constexpr auto notShownAnswer = "not shown\n";
 
-/// In the documents, which only their user may enter, so that no other user can answer in the app's stead.
-QString callName(const QString& documents)
+/// Where only the user may reach: the desktop's runtime folder when it is theirs alone, else the checked
+/// documents themselves, reached through their descriptor so that the length of their path doesn't count
+/// against a socket address's 108 bytes.
+QByteArray callAddress(const OwnFolder& documents)
 {
-    return documents + "/raise.socket";
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray inRuntime = runtime + "/torvela-" + documents.identity().toLatin1() + ".socket";
+    struct stat folder {};
+    if (runtime.startsWith('/') && inRuntime.size() < qsizetype(sizeof(sockaddr_un::sun_path)) &&
+        stat(runtime.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == geteuid() &&
+        (folder.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return inRuntime;
+    return "/proc/self/fd/" + QByteArray::number(documents.descriptor()) + "/raise.socket";
 }
 
-/// Qt asks for the focus with the time of the last event that it saw, which the X server ignores when the
-/// focus has moved since; and the call comes from the user's own new start. A window manager is asked as
-/// well.
-void bringToFront(QWidget& window)
+sockaddr_un addressOf(const QByteArray& path)
 {
-    if (window.isMinimized())
-        window.showNormal();
-    window.raise();
-    window.activateWindow();
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, window.winId(), XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
-    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return address;
+}
+
+bool isOwnUser(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
 } // namespace
 
-RaisingOnCall::RaisingOnCall(const QString& documents, QWidget& window)
+RaisingOnCall::RaisingOnCall(const OwnFolder& documents, QWidget& window)
 {
-    // A socket that is there already was left by a run that was killed.
-    QLocalServer::removeServer(callName(documents));
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(callName(documents)))
-        logError("a second start can't bring this window to the front: " + m_server.errorString());
+    const QByteArray path = callAddress(documents);
+    const sockaddr_un address = addressOf(path);
+    // The documents are held, so a socket at this name was left by a run that was killed. Removing a name
+    // never follows it.
+    unlink(path.constData());
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    constexpr int waiting = 16;
+    if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, waiting) != 0 || !m_server.listen(listener)) {
+        const int error = errno;
+        if (listener >= 0 && !m_server.isListening())
+            close(listener);
+        logError("a second start can't bring this window to the front: " + QString(std::strerror(error)));
+        return;
+    }
     QObject::connect(&m_server, &QLocalServer::newConnection, &window, [this, &window] {
         while (QLocalSocket* call = m_server.nextPendingConnection()) {
-            bringToFront(window);
             QObject::connect(call, &QLocalSocket::disconnected, call, &QObject::deleteLater);
-            call->write(answer);
-            call->disconnectFromServer();
+            if (isOwnUser(int(call->socketDescriptor())))
+                answer(*call, window);
+            else
+                call->disconnectFromServer();
         }
     });
 }
 
-bool callToRaise(const QString& documents)
+/// Once the window is seen active, or after a while in which the desktop didn't make it so.
+void RaisingOnCall::answer(QLocalSocket& call, QWidget& window)
 {
-    constexpr int waitMs = 2000;
-    QLocalSocket call;
-    call.connectToServer(callName(documents));
-    return call.waitForConnected(waitMs) && (call.canReadLine() || call.waitForReadyRead(waitMs)) &&
-           call.readLine() == answer;
+    bringToFront(window);
+    constexpr int everyMs = 50;
+    constexpr int looks = 30;
+    auto* looking = new QTimer(&call);
+    looking->setInterval(everyMs);
+    QObject::connect(looking, &QTimer::timeout, &call, [&call, &window, looking, left = looks]() mutable {
+        const bool shown = isInFront(window);
+        if (!shown && --left > 0)
+            return;
+        looking->stop();
+        call.write(shown ? shownAnswer : notShownAnswer);
+        call.disconnectFromServer();
+    });
+    looking->start();
+}
+
+Raised callToRaise(const QString& documents)
+{
+    constexpr int waitMs = 4000;
+    try {
+        const OwnFolder folder(documents);
+        QLocalSocket call;
+        call.connectToServer(QFile::decodeName(callAddress(folder)));
+        if (!call.waitForConnected(waitMs) || !isOwnUser(int(call.socketDescriptor())))
+            return Raised::noAnswer;
+        while (!call.canReadLine() && call.waitForReadyRead(waitMs)) {
+        }
+        const QByteArray said = call.readLine();
+        return said == shownAnswer      ? Raised::shown
+               : said == notShownAnswer ? Raised::notShown
+                                        : Raised::noAnswer;
+    } catch (const StartError&) {
+        return Raised::noAnswer;
+    }
 }
 
 } // namespace torvela

@@ -14,23 +14,31 @@ namespace torvela {
 namespace {
 
 /// A descriptor that becomes readable at SIGTERM, SIGINT or SIGHUP: a terminal closed under the app ends it
-/// so.
+/// so. A signal that was ignored when the program started, as SIGHUP under nohup, stays ignored.
 int endSignals()
 {
+    // Process-wide, since a signal's handler has nothing else to reach it by.
     static const int descriptor = eventfd(0, EFD_CLOEXEC);
-    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         std::signal(number, [](int) { eventfd_write(descriptor, 1); }); // NOLINT(bugprone-signal-handler)
+    }
     return descriptor;
 }
 
-/// A message handler has no context of its own, and there is one window.
-Window* theWindow = nullptr;
+// Qt's message handler is a plain function that any thread may call, so what it needs is process-wide: the
+// handler that it passes each message on to, set before it is installed and left alone while it is, and the
+// one window, which only the main thread reads or changes.
 QtMessageHandler handlerBefore = nullptr;
+Window* theWindow = nullptr;
 
 bool displayIsLost()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+    // The offscreen platform too may answer for X11, without a connection.
+    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
 }
 
 /// When its connection to the X server breaks, Qt ends the program at once, just after a warning. Only the
@@ -38,12 +46,11 @@ bool displayIsLost()
 void endingOnALostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     handlerBefore(type, context, message);
-    static bool ending = false;
-    if (theWindow == nullptr || ending || QThread::currentThread() != qApp->thread() || !displayIsLost())
+    if (QThread::currentThread() != qApp->thread() || theWindow == nullptr || !displayIsLost())
         return;
-    ending = true;
+    Window* window = std::exchange(theWindow, nullptr); // the close's own messages don't end it again
     logError("the display is gone, so the app ends as at a close");
-    theWindow->endAsAtAClose();
+    window->endAsAtAClose();
     std::exit(EXIT_SUCCESS); // where Qt would end it a moment later, as a failure
 }
 
@@ -69,7 +76,8 @@ Window::Window(Engine& engine)
     });
     QApplication::instance()->installNativeEventFilter(this);
     theWindow = this;
-    handlerBefore = qInstallMessageHandler(endingOnALostDisplay);
+    handlerBefore = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(endingOnALostDisplay);
 }
 
 Window::~Window()

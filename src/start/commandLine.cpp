@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/file.h>
 
 namespace torvela {
 namespace {
@@ -72,12 +73,14 @@ EngineOptions CommandLine::engineOptions() const
     };
 }
 
-DocumentsClaim::DocumentsClaim(const QString& folder)
+DocumentsClaim::DocumentsClaim(const QString& folder) : m_folder(folder)
 {
-    if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/writable").open())
+    if (!QTemporaryFile(folder + "/writable").open())
         throw StartError("can't write to the documents folder " + folder,
                          StartError::Subject::documentsFolder, folder);
-    if (!m_lock.emplace(folder).isHeld())
+    // On the folder that was checked, whatever has since come to stand at its path. The system lifts the lock
+    // when the app ends, however it ends.
+    if (flock(m_folder.descriptor(), LOCK_EX | LOCK_NB) != 0)
         throw StartError("Torvela is already running on the documents folder " + folder,
                          StartError::Subject::runningApp, folder);
 }

@@ -3,7 +3,7 @@
 
 #include "base/config.h"
 #include "engine/engine.h"
-#include "engine/fileLock.h"
+#include "engine/ownFolder.h"
 
 #include <QCommandLineParser>
 
@@ -26,13 +26,16 @@ private:
     QCommandLineParser m_parser;
 };
 
-/// Makes the documents folder if need be, and keeps every other copy of the app out of it.
+/// Makes the documents folder if need be, checks that it is the user's own, and keeps every other copy of the
+/// app out of it.
 class DocumentsClaim {
 public:
     explicit DocumentsClaim(const QString& folder);
 
+    const OwnFolder& folder() const { return m_folder; }
+
 private:
-    std::optional<FileLock> m_lock;
+    OwnFolder m_folder;
 };
 
 /// Runs a program's `main`. A StartError becomes one line and a non-zero status.

@@ -74,7 +74,7 @@ TEST_F(DatabaseFilesTest, OnlyTheOwnerMayReadThem)
     const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
     QFile::setPermissions(path("custom_1.sqlite"), QFile::ReadOwner | QFile::WriteOwner | others);
     open();
-    for (const char* name : {".", "master.sqlite", "custom_1.sqlite", "allCustom.sqlite"})
+    for (const char* name : {"master.sqlite", "custom_1.sqlite", "allCustom.sqlite"})
         EXPECT_FALSE(QFile::permissions(path(name)) & others) << name;
 }
 
