@@ -67,7 +67,7 @@ TEST(BuiltInData, KeepsEachTitlesPhrasesBesideIt)
     const builtIn::TitlePhrases* marked = builtIn::phrasesOf("「注文の多い料理店」の表現の工夫");
     ASSERT_NE(marked, nullptr);
     EXPECT_THAT(std::tuple(marked->places, marked->weakPlaces),
-                FieldsAre(ElementsAre(11, 14), ElementsAre(10)));
+                FieldsAre(ElementsAre(11, 14), ElementsAre(4, 6, 10)));
     EXPECT_EQ(builtIn::phrasesOf("「注文の多い料理店」の/表現の/工夫"), nullptr);
 }
 
