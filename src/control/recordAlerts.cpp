@@ -11,7 +11,7 @@ QString reasonOf(WriteFault fault)
     switch (fault) {
     case WriteFault::noRoom: return "端末の空き容量が足りないため、\n";
     case WriteFault::readOnly: return "記録のフォルダーに書きこめないため、\n";
-    case WriteFault::locked: return "ほかのアプリが記録のファイルを\n使っているため、\n";
+    case WriteFault::locked: return "ほかのアプリが\n記録のファイルを使っているため、\n";
     case WriteFault::diskError: return "記録を保存する場所に\n問題があるため、\n";
     }
     return {};
@@ -34,13 +34,13 @@ Alert unsavedRecordsAlert(WriteFault fault)
 {
     return {"保存エラー", reasonOf(fault) + "記録をまだ保存できていません。\n" + remedyOf(fault) +
                               "保存できるようになれば、\nアプリが自動で保存します。\n"
-                              "それまでアプリを終了しないで\nください。"};
+                              "それまでアプリを\n終了しないでください。"};
 }
 
 Alert unreadRecordsAlert()
 {
     return {"読み込みエラー", "記録を読み込めなかったため、\nひらけませんでした。\n"
-                              "ほかのアプリが記録のファイルを\n使っていれば終了してから、\n"
+                              "ほかのアプリが記録のファイルを\n使っていれば、それを終了してから\n"
                               "もう一度お試しください。"};
 }
 
