@@ -214,6 +214,8 @@ bool Database::chooseUser(int slot)
 {
     const int gakunenn = m_selection.gakunenn;
     UserCache records;
+    isAhead(gradeDb()); // its chance at what it keeps comes first, since it may then give some up
+    forgetLosses();
     holdLoaded();
     // The slots and markers are ahead of a file that gave up what it kept.
     if ((m_loadedGradeLost && !loadCustomTables(gakunenn, records)) ||

@@ -273,6 +273,24 @@ TEST_F(KeptThroughChoices, ASiblingAnotherGradeAndARegistrationThereLoseNothing)
     EXPECT_EQ(sql(allCustomFileName, "SELECT activeUser FROM allUserBackUp"), "3");
 }
 
+TEST_F(KeptThroughChoices, AKeptEventThatCanNeverLandLeavesNoCacheAheadOfTheFile)
+{
+    disk.refuse(Refusal::full, documents() + '/');
+    records().user().studyCount = 99;
+    records().save(records().user());
+    device->wait(100);
+    closeAlert();
+    disk.heal();
+    // Another slot now holds the count that the kept change gives, where each must differ.
+    sql(gradeFileName(1), "UPDATE userBasic SET studyCount = 99 WHERE id = 2;"
+                          "CREATE UNIQUE INDEX oneOfEach ON userBasic (studyCount)");
+    toSlots();
+    press("こども1");
+    EXPECT_FALSE(records().hasKeptEvents());
+    EXPECT_EQ(records().user().studyCount, lessonsYesterday);
+    EXPECT_THAT(staleCaches(records()), IsEmpty());
+}
+
 std::string nameOf(const TestParamInfo<Refusal>& refusal)
 {
     return std::array{"", "fullDisk", "readOnly", "ioError", "noInodes", "failingMedium"}.at(
