@@ -48,7 +48,8 @@ TEST_F(SmallDisk, IsOutOfRoomWhenItsBytesOrItsFileEntriesAreGone)
     filler.remove();
     EXPECT_FALSE(isOutOfRoom(folder()));
 
-    for (int number = 0; QFile(folder() + '/' + QString::number(number)).open(QIODevice::WriteOnly); ++number) {
+    for (int number = 0; QFile(folder() + '/' + QString::number(number)).open(QIODevice::WriteOnly);
+         ++number) {
     }
     EXPECT_TRUE(isOutOfRoom(folder()));
 }
