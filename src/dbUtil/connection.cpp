@@ -4,12 +4,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <exception>
+#include <utility>
 
 namespace torvela {
 namespace {
 
-constexpr int lockWaitMs = 500;
+constexpr int lockPollMs = 50;
 constexpr int loggedSqlLength = 60;
 
 void bindValue(sqlite3_stmt* statement, int place, const SqlValue& value)
@@ -42,28 +45,17 @@ SqlRow readRow(sqlite3_stmt* statement)
     return row;
 }
 
-/// The disk refused the change, and may take it later.
-bool isRefusal(int result)
+/// A statement that could never succeed, whatever the disk does: a fault of the program, not a refusal.
+bool neverSucceeds(int result)
 {
     switch (result & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM: return true;
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_MISUSE:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG: return true;
     default: return false;
-    }
-}
-
-WriteFault faultOf(int result)
-{
-    switch (result & 0xff) {
-    case SQLITE_FULL: return WriteFault::noRoom;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN: return WriteFault::readOnly;
-    default: return WriteFault::diskError;
     }
 }
 
@@ -76,19 +68,20 @@ void Connection::Closer::operator()(sqlite3* handle) const
 
 Connection::~Connection()
 {
-    if (hasKeptEvents() && !writeKept())
-        giveUpKept();
+    if (hasKeptEvents() && writeKept() == Replay::refused)
+        logError(QString("%1 events that could not be written are lost").arg(m_kept.clear()));
 }
 
 void Connection::close()
 {
-    giveUpKept();
+    if (const int lost = m_kept.clear(); lost > 0)
+        logError(QString("%1 events that could not be written are lost").arg(lost));
     m_handle.reset();
 }
 
 FileState Connection::open(const QString& path)
 {
-    giveUpKept(); // they were meant for the file that this one replaces
+    close(); // what it kept was meant for the file that this one replaces
     sqlite3* handle = nullptr;
     // A link at a record's name would lead its writes to wherever whoever planted it chose.
     int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
@@ -116,7 +109,7 @@ int Connection::configureAndCheck()
     for (const int feature : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
                               SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_DQS_DML})
         sqlite3_db_config(handle, feature, 0, nullptr);
-    sqlite3_busy_timeout(handle, lockWaitMs);
+    sqlite3_busy_handler(handle, &Connection::waitForLock, this);
     if (sqlite3_db_readonly(handle, "main") == 1)
         return SQLITE_READONLY;
 
@@ -133,34 +126,65 @@ int Connection::configureAndCheck()
                         nullptr, nullptr, nullptr);
 }
 
+int Connection::waitForLock(void* connection, int count)
+{
+    auto& self = *static_cast<Connection*>(connection);
+    if (count * lockPollMs >= lockWaitMs)
+        return 0;
+    if (count == 0 && self.m_onWait && !self.m_waiting) {
+        self.m_waiting = true;
+        self.m_onWait(true);
+    }
+    sqlite3_sleep(lockPollMs);
+    return 1;
+}
+
 int Connection::execute(const QString& sql, const SqlRow& values, std::vector<SqlRow>& rows)
 {
     if (!m_handle)
         return SQLITE_CANTOPEN;
     sqlite3_stmt* statement = nullptr;
-    const int prepared =
-        sqlite3_prepare_v2(m_handle.get(), sql.toUtf8().constData(), -1, &statement, nullptr);
-    if (prepared != SQLITE_OK)
-        return prepared;
-    for (int i = 0; i < std::ssize(values); ++i)
-        bindValue(statement, i + 1, values[i]);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        rows.push_back(readRow(statement));
-    return sqlite3_finalize(statement);
+    int result = sqlite3_prepare_v2(m_handle.get(), sql.toUtf8().constData(), -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        for (int i = 0; i < std::ssize(values); ++i)
+            bindValue(statement, i + 1, values[i]);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows.push_back(readRow(statement));
+        result = sqlite3_finalize(statement);
+    }
+    if (std::exchange(m_waiting, false) && m_onWait)
+        m_onWait(false);
+    return result;
+}
+
+int Connection::executeEvent(const KeptEvent& event)
+{
+    std::vector<SqlRow> ignored;
+    int result = execute("BEGIN", {}, ignored);
+    for (const auto& [sql, values] : event.statements)
+        if (result == SQLITE_OK)
+            result = execute(sql, values, ignored);
+    if (result == SQLITE_OK)
+        result = execute("COMMIT", {}, ignored);
+    if (result != SQLITE_OK)
+        rollBack();
+    return result;
 }
 
 std::vector<SqlRow> Connection::query(const QString& sql, const SqlRow& values)
 {
-    // After some failures SQLite has ended the transaction itself, and a further statement would land alone.
-    if (m_transactionFailed)
+    // After a failure SQLite may have ended the event's transaction itself, and a further statement would
+    // land alone; and after a failed read of a reading, the others would only wait for the same lock.
+    if (m_failure != SQLITE_OK || (m_readDepth > 0 && m_readFailed)) {
+        m_readFailed = true;
         return {};
+    }
     std::vector<SqlRow> rows;
     if (const int result = execute(sql, values, rows); result != SQLITE_OK) {
-        logError(QString("a statement failed (%1): %2").arg(failureText(result), sql.left(loggedSqlLength)));
-        if (m_transactionDepth > 0) {
-            m_transactionFailed = true;
+        logFailure("a statement failed", result, sql);
+        m_readFailed = true;
+        if (m_transactionDepth > 0)
             m_failure = result;
-        }
         return {};
     }
     return rows;
@@ -171,86 +195,78 @@ void Connection::change(const char* verb, const QString& sql, const SqlRow& valu
     m_printDebug(QString(verb) + " = " + sql);
     const Transaction event(*this); // a statement on its own is an event of its own
     m_event.statements.push_back({sql, values});
-    if (!m_holdingBack)
+    if (!m_holdingBack && m_failure == SQLITE_OK)
         query(sql, values);
 }
 
-bool Connection::writeKept()
+Replay Connection::writeKept()
 {
     if (m_kept.empty())
-        return true;
+        return Replay::written;
     if (m_transactionDepth > 0)
-        return false;
+        return Replay::refused;
 
-    std::vector<SqlRow> ignored;
-    int result = execute("BEGIN", {}, ignored);
-    for (const KeptEvent& event : m_kept)
-        for (const auto& [sql, values] : event.statements)
-            if (result == SQLITE_OK)
-                result = execute(sql, values, ignored);
+    int written = 0;
+    const int result =
+        m_kept.writeInOrder([this](const KeptEvent& event) { return executeEvent(event); }, written);
+    if (written > 0)
+        m_printDebug(QString("%1 kept events have now been written").arg(written));
     if (result == SQLITE_OK)
-        result = execute("COMMIT", {}, ignored);
-    if (result == SQLITE_OK) {
-        logError(QString("%1 kept events have now been written").arg(m_kept.size()));
-        m_kept.clear();
-        return true;
+        return Replay::written;
+    if (!neverSucceeds(result)) {
+        logFailure(QString("%1 kept events still can't be written").arg(m_kept.size()), result);
+        return Replay::refused;
     }
-    rollBack();
-    logError(QString("the kept events still can't be written (%1)").arg(failureText(result)));
-    if (isRefusal(result)) {
-        m_lastRefusal = result;
-        return false;
-    }
-    giveUpKept(); // they would never land
-    return true;
-}
-
-int Connection::giveUpKept()
-{
-    const int count = static_cast<int>(m_kept.size());
-    if (count > 0)
-        logError(QString("%1 events that could not be written are lost").arg(count));
-    m_kept.clear();
-    return count;
+    // The first would never land, and those after it may rest on it.
+    logFailure(QString("%1 kept events are given up, since one can never be written").arg(m_kept.clear()),
+               result);
+    m_lost = true;
+    return Replay::lost;
 }
 
 void Connection::beginEvent()
 {
     m_event = {};
     m_failure = SQLITE_OK;
-    m_transactionFailed = false;
     // Those kept go first, so that the file takes the events in the order they came.
-    m_holdingBack = !writeKept();
-    if (m_holdingBack) {
-        m_failure = m_lastRefusal;
+    m_holdingBack = writeKept() == Replay::refused;
+    if (m_holdingBack)
         return;
-    }
     std::vector<SqlRow> ignored;
     if (const int result = execute("BEGIN", {}, ignored); result != SQLITE_OK) {
-        logError(QString("a transaction can't begin (%1)").arg(failureText(result)));
+        logFailure("a transaction can't begin", result);
         m_failure = result;
-        m_transactionFailed = true;
     }
 }
 
-void Connection::endEvent()
+void Connection::endEvent(bool thrown)
 {
-    if (!m_holdingBack && !m_transactionFailed) {
-        std::vector<SqlRow> ignored;
-        if (const int result = execute("COMMIT", {}, ignored); result != SQLITE_OK) {
-            logError(QString("a transaction can't be committed (%1)").arg(failureText(result)));
-            m_failure = result;
-            m_transactionFailed = true;
-        }
-    }
-    if (m_transactionFailed)
+    KeptEvent event = std::exchange(m_event, {});
+    int result = std::exchange(m_failure, SQLITE_OK);
+    const bool heldBack = std::exchange(m_holdingBack, false);
+    if (std::exchange(m_thrown, false) || thrown) {
+        // Part of an event is no event: none of it is written, now or later.
         rollBack();
-    if (m_holdingBack || m_transactionFailed)
-        keep(m_failure);
-    m_event = {};
-    m_failure = SQLITE_OK;
-    m_transactionFailed = false;
-    m_holdingBack = false;
+        logError("an event ended by an exception and was dropped");
+        return;
+    }
+    if (!heldBack && result == SQLITE_OK) {
+        std::vector<SqlRow> ignored;
+        result = execute("COMMIT", {}, ignored);
+        if (result != SQLITE_OK)
+            logFailure("a transaction can't be committed", result);
+    }
+    if (result != SQLITE_OK)
+        rollBack();
+    if (event.statements.empty() || (!heldBack && result == SQLITE_OK))
+        return;
+    if (!m_handle || (!heldBack && neverSucceeds(result)))
+        return; // its failure is logged, and would come again
+    const WriteFault fault = faultOf(heldBack ? m_kept.lastFailure() : result);
+    m_kept.push(std::move(event));
+    logError(QString("an event is kept until the file can take it; %1 are waiting").arg(m_kept.size()));
+    if (m_onFault)
+        m_onFault(fault);
 }
 
 void Connection::rollBack()
@@ -259,22 +275,32 @@ void Connection::rollBack()
         sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Connection::keep(int result)
+WriteFault Connection::faultOf(int result) const
 {
-    if (m_event.statements.empty())
-        return;
-    // Another failure is the statement's own, and would fail again: it has been logged.
-    if (!m_handle || !isRefusal(result))
-        return;
-    m_kept.push_back(std::move(m_event));
-    logError(QString("an event is kept until the file can take it; %1 are waiting").arg(m_kept.size()));
-    if (m_onFault)
-        m_onFault(faultOf(result));
+    const int error = m_handle ? sqlite3_system_errno(m_handle.get()) : 0;
+    switch (result & 0xff) {
+    case SQLITE_FULL: return WriteFault::noRoom;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return WriteFault::locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return WriteFault::readOnly;
+    case SQLITE_CANTOPEN:
+        // No journal can be made: a full disk, one without free file entries, or a folder that is not ours.
+        if (error == ENOSPC || error == EDQUOT)
+            return WriteFault::noRoom;
+        return error == EIO ? WriteFault::diskError : WriteFault::readOnly;
+    case SQLITE_IOERR: return error == ENOSPC || error == EDQUOT ? WriteFault::noRoom : WriteFault::diskError;
+    default: return WriteFault::diskError;
+    }
 }
 
-QString Connection::failureText(int result) const
+void Connection::logFailure(const QString& what, int result, const QString& sql) const
 {
-    return QString("%1, %2").arg(sqlite3_errstr(result)).arg(result);
+    QString line = QString("%1 (%2, %3)").arg(what, sqlite3_errstr(result)).arg(result);
+    if (!sql.isEmpty())
+        line += ": " + sql.left(loggedSqlLength);
+    logError(line);
 }
 
 Transaction::Transaction(Connection& connection)
@@ -287,10 +313,24 @@ Transaction::Transaction(Connection& connection)
 
 Transaction::~Transaction()
 {
-    if (std::uncaught_exceptions() > m_exceptionsAtStart)
-        m_connection.m_transactionFailed = true;
     if (--m_connection.m_transactionDepth == 0)
-        m_connection.endEvent();
+        m_connection.endEvent(std::uncaught_exceptions() > m_exceptionsAtStart);
+    else if (std::uncaught_exceptions() > m_exceptionsAtStart) {
+        // Caught inside the outer event, which then ends without anything written.
+        m_connection.m_thrown = true;
+        m_connection.m_failure = SQLITE_ABORT;
+    }
+}
+
+Reading::Reading(Connection& connection) : m_connection(connection)
+{
+    if (m_connection.m_readDepth++ == 0)
+        m_connection.m_readFailed = false;
+}
+
+Reading::~Reading()
+{
+    --m_connection.m_readDepth;
 }
 
 } // namespace torvela

@@ -23,29 +23,10 @@ Database::Database(DatabaseSetup setup, Selection& selection)
 {
 }
 
-Connection& Database::writing(Connection& db)
+void Database::writeOthersKept(const Connection& db)
 {
     if (!db.isInEvent() && m_files.hasKeptEvents())
-        m_files.writeKept(&db); // its own go at the start of its event
-    return db;
-}
-
-bool Database::settle(Connection& db)
-{
-    return !db.writeKept() && db.giveUpKept() > 0;
-}
-
-void Database::enterGrade(int gakunenn)
-{
-    m_selection.gakunenn = gakunenn;
-    loadCustomTables();
-    loadMasterTables();
-}
-
-void Database::chooseUser(int slot)
-{
-    m_selection.userId = slot;
-    loadUserCustomTables(slot);
+        m_files.writeKept(&db); // its own go is at the start of its event
 }
 
 UserBasic& Database::user()
@@ -74,77 +55,92 @@ const RewardMaster* Database::prizeName(int rewardId) const
 
 void Database::save(const UserBasic& record)
 {
-    Table<UserBasic>(writing(gradeDb())).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserBasic>(gradeDb()).updateRecord(record);
 }
 
 void Database::save(const UserLocalNotification& record)
 {
-    Table<UserLocalNotification>(writing(gradeDb())).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserLocalNotification>(gradeDb()).updateRecord(record);
 }
 
 void Database::save(const UserIndex& record)
 {
-    Table<UserIndex>(writing(gradeDb())).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserIndex>(gradeDb()).updateRecord(record);
 }
 
 void Database::save(const UserTest& record)
 {
-    Table<UserTest>(writing(gradeDb()), slot()).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserTest>(gradeDb(), slot()).updateRecord(record);
 }
 
 void Database::save(const UserDrill& record)
 {
-    Table<UserDrill>(writing(gradeDb()), slot()).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserDrill>(gradeDb(), slot()).updateRecord(record);
 }
 
 void Database::save(const UserCalender& record)
 {
-    Table<UserCalender>(writing(gradeDb()), slot()).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserCalender>(gradeDb(), slot()).updateRecord(record);
 }
 
 void Database::save(const UserMovie& record)
 {
-    Table<UserMovie>(writing(gradeDb()), slot()).updateRecord(record);
+    writeOthersKept(gradeDb());
+    Table<UserMovie>(gradeDb(), slot()).updateRecord(record);
 }
 
 void Database::save(const AllUserBackUp& record)
 {
-    Table<AllUserBackUp>(writing(m_files.allCustomDb())).updateRecord(record);
+    writeOthersKept(m_files.allCustomDb());
+    Table<AllUserBackUp>(m_files.allCustomDb()).updateRecord(record);
 }
 
 void Database::save(const UpdateConfMaster& record)
 {
-    Table<UpdateConfMaster>(writing(m_files.masterDb())).updateRecord(record);
+    writeOthersKept(m_files.masterDb());
+    Table<UpdateConfMaster>(m_files.masterDb()).updateRecord(record);
 }
 
 UserIndex& Database::add(const UserIndex& record)
 {
-    return append(cDB.userIndex, record, Table<UserIndex>(writing(gradeDb())));
+    writeOthersKept(gradeDb());
+    return append(cDB.userIndex, record, Table<UserIndex>(gradeDb()));
 }
 
 UserTest& Database::add(const UserTest& record)
 {
-    return append(cDB.userTest, record, Table<UserTest>(writing(gradeDb()), slot()));
+    writeOthersKept(gradeDb());
+    return append(cDB.userTest, record, Table<UserTest>(gradeDb(), slot()));
 }
 
 UserDrill& Database::add(const UserDrill& record)
 {
-    return append(cDB.userDrill, record, Table<UserDrill>(writing(gradeDb()), slot()));
+    writeOthersKept(gradeDb());
+    return append(cDB.userDrill, record, Table<UserDrill>(gradeDb(), slot()));
 }
 
 UserCalender& Database::add(const UserCalender& record)
 {
-    return append(cDB.userCalender, record, Table<UserCalender>(writing(gradeDb()), slot()));
+    writeOthersKept(gradeDb());
+    return append(cDB.userCalender, record, Table<UserCalender>(gradeDb(), slot()));
 }
 
 UserMovie& Database::add(const UserMovie& record)
 {
-    return append(cDB.userMovie, record, Table<UserMovie>(writing(gradeDb()), slot()));
+    writeOthersKept(gradeDb());
+    return append(cDB.userMovie, record, Table<UserMovie>(gradeDb(), slot()));
 }
 
 UserPrize& Database::add(const UserPrize& record)
 {
-    return append(cDB.userPrize, record, Table<UserPrize>(writing(gradeDb()), slot()));
+    writeOthersKept(gradeDb());
+    return append(cDB.userPrize, record, Table<UserPrize>(gradeDb(), slot()));
 }
 
 } // namespace torvela

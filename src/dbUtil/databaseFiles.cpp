@@ -87,6 +87,12 @@ void DatabaseFiles::onWriteFault(const Connection::FaultListener& listener)
         file.db.onWriteFault(listener);
 }
 
+void DatabaseFiles::onLockWait(const Connection::WaitListener& listener)
+{
+    for (File& file : m_files)
+        file.db.onLockWait(listener);
+}
+
 bool DatabaseFiles::hasKeptEvents() const
 {
     return std::ranges::any_of(m_files, [](const File& file) { return file.db.hasKeptEvents(); });
@@ -97,7 +103,7 @@ bool DatabaseFiles::writeKept(const Connection* except)
     bool written = true;
     for (File& file : m_files)
         if (&file.db != except)
-            written = file.db.writeKept() && written;
+            written = file.db.writeKept() != Replay::refused && written;
     return written;
 }
 

@@ -32,6 +32,7 @@ public:
     Connection& customDb(int gakunenn);
 
     void onWriteFault(const Connection::FaultListener& listener);
+    void onLockWait(const Connection::WaitListener& listener);
     bool hasKeptEvents() const;
     /// Each file but `except` writes what it keeps. False while one still can't.
     bool writeKept(const Connection* except = nullptr);

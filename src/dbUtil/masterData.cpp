@@ -52,7 +52,11 @@ void Database::createMasterTables()
 
 bool Database::hasMasterData()
 {
-    return Table<UpdateConfMaster>(m_files.masterDb()).isData();
+    const Reading reading(m_files.masterDb());
+    const bool has = Table<UpdateConfMaster>(m_files.masterDb()).isData();
+    if (reading.failed())
+        logError("the masters can't be read, and are left as they are");
+    return has || reading.failed();
 }
 
 void Database::inserInitMasterDBsData()
@@ -79,12 +83,20 @@ void Database::reCreateMasterTables()
     inserInitMasterDBsData();
 }
 
-void Database::loadUpdateConf()
+bool Database::loadUpdateConf()
 {
-    mDB.updateConfMaster = Table<UpdateConfMaster>(m_files.masterDb()).selectRecord();
+    Connection& db = m_files.masterDb();
+    if (isAhead(db))
+        return true; // the cached record is the truer copy
+    const Reading reading(db);
+    UpdateConfMaster record = Table<UpdateConfMaster>(db).selectRecord();
+    if (reading.failed())
+        return false;
+    mDB.updateConfMaster = std::move(record);
+    return true;
 }
 
-void Database::loadMasterTables()
+bool Database::loadMasterTables(int gakunenn, MasterCache& into)
 {
     if (mDB.updateConfMaster.updateFlg) {
         if (mDB.updateConfMaster.replaceFlg)
@@ -93,18 +105,21 @@ void Database::loadMasterTables()
     }
 
     Connection& db = m_files.masterDb();
-    const int gakunenn = m_selection.gakunenn;
-    loadUpdateConf();
-    mDB.kyokaMaster = loadFirst<KyokaMaster>(subjectCount, db);
-    mDB.charaMaster = loadFirst<CharaMaster>(petCount, db);
-    mDB.oneWordMaster = Table<OneWordMaster>(db).selectAllRecord();
-    mDB.rewardMaster.clear();
+    if (!loadUpdateConf())
+        return false;
+    const Reading reading(db);
+    into.updateConfMaster = mDB.updateConfMaster;
+    into.kyokaMaster = loadFirst<KyokaMaster>(subjectCount, db);
+    into.charaMaster = loadFirst<CharaMaster>(petCount, db);
+    into.oneWordMaster = Table<OneWordMaster>(db).selectAllRecord();
+    into.rewardMaster.clear();
     for (const RewardMaster& name : Table<RewardMaster>(db).selectAllRecord())
-        mDB.rewardMaster[name.charaId][name.rewardId] = name;
-    mDB.rewardConMaster = Table<RewardConMaster>(db, gakunenn).selectAllRecord();
-    mDB.drillMaster = Table<DrillMaster>(db, gakunenn).selectAllRecord();
-    mDB.movieMaster = Table<MovieMaster>(db, gakunenn).selectAllRecord();
-    mDB.testMaster = Table<TestMaster>(db, gakunenn).selectAllRecord();
+        into.rewardMaster[name.charaId][name.rewardId] = name;
+    into.rewardConMaster = Table<RewardConMaster>(db, gakunenn).selectAllRecord();
+    into.drillMaster = Table<DrillMaster>(db, gakunenn).selectAllRecord();
+    into.movieMaster = Table<MovieMaster>(db, gakunenn).selectAllRecord();
+    into.testMaster = Table<TestMaster>(db, gakunenn).selectAllRecord();
+    return !reading.failed();
 }
 
 void Database::refleshMaster()

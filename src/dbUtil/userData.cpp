@@ -102,52 +102,196 @@ void Database::createCustomTables()
         completeGradeFile(m_files.customDb(gakunenn));
 }
 
-void Database::loadAllCustomTables()
+bool Database::loadAllCustomTables()
 {
-    settle(m_files.allCustomDb());
-    cDB2.allUserBackUp = Table<AllUserBackUp>(m_files.allCustomDb()).selectRecord();
+    Connection& db = m_files.allCustomDb();
+    if (isAhead(db))
+        return true;
+    const Reading reading(db);
+    AllUserBackUp record = Table<AllUserBackUp>(db).selectRecord();
+    if (reading.failed())
+        return false;
+    cDB2.allUserBackUp = std::move(record);
+    return true;
 }
 
-void Database::loadCustomTables()
+void Database::forgetLosses()
 {
-    settle(gradeDb());
-    m_loadedGrade = m_selection.gakunenn;
-    cDB.userBasic = loadSlots<UserBasic>(gradeDb());
-    loadAllCustomTables();
-    cDB.userLocalNotification = loadSlots<UserLocalNotification>(gradeDb());
-    load(cDB.userIndex, gradeDb());
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn) {
+        if (!m_files.customDb(gakunenn).tookLoss())
+            continue;
+        m_heldGrades.erase(gakunenn);
+        std::erase_if(m_heldSlots, [gakunenn](const auto& held) { return held.first.first == gakunenn; });
+        m_loadedGradeLost = m_loadedGradeLost || gakunenn == m_loadedGrade;
+    }
 }
 
-void Database::loadUserCustomTables(int slot)
+void Database::holdLoaded()
 {
-    // The slots and markers are then ahead of the file too.
-    if (settle(gradeDb()))
-        loadCustomTables();
-    load(cDB.userPrize, gradeDb(), slot);
-    load(cDB.userCalender, gradeDb(), slot);
-    load(cDB.userDrill, gradeDb(), slot);
-    load(cDB.userMovie, gradeDb(), slot);
-    load(cDB.userTest, gradeDb(), slot);
+    // A copy held from before is older than the cache, and one whose file has caught up is no longer needed.
+    if (m_loadedGrade != 0)
+        m_heldGrades.erase(m_loadedGrade);
+    if (m_loadedSlot)
+        m_heldSlots.erase(*m_loadedSlot);
+    if (m_loadedGrade != 0 && m_files.customDb(m_loadedGrade).hasKeptEvents()) {
+        UserCache& held = m_heldGrades[m_loadedGrade];
+        held.userBasic = cDB.userBasic;
+        held.userLocalNotification = cDB.userLocalNotification;
+        held.userIndex = cDB.userIndex;
+    }
+    if (m_loadedSlot && m_files.customDb(m_loadedSlot->first).hasKeptEvents()) {
+        UserCache& held = m_heldSlots[*m_loadedSlot];
+        held.userPrize = cDB.userPrize;
+        held.userCalender = cDB.userCalender;
+        held.userDrill = cDB.userDrill;
+        held.userMovie = cDB.userMovie;
+        held.userTest = cDB.userTest;
+    }
+}
+
+bool Database::loadCustomTables(int gakunenn, UserCache& into)
+{
+    forgetLosses();
+    Connection& db = m_files.customDb(gakunenn);
+    if (const auto held = m_heldGrades.find(gakunenn); held != m_heldGrades.end() && isAhead(db)) {
+        into.userBasic = held->second.userBasic;
+        into.userLocalNotification = held->second.userLocalNotification;
+        into.userIndex = held->second.userIndex;
+        return true;
+    }
+    const Reading reading(db);
+    into.userBasic = loadSlots<UserBasic>(db);
+    into.userLocalNotification = loadSlots<UserLocalNotification>(db);
+    load(into.userIndex, db);
+    return !reading.failed();
+}
+
+bool Database::loadUserCustomTables(int gakunenn, int slot, UserCache& into)
+{
+    forgetLosses();
+    Connection& db = m_files.customDb(gakunenn);
+    if (const auto held = m_heldSlots.find({gakunenn, slot}); held != m_heldSlots.end() && isAhead(db)) {
+        into.userPrize = held->second.userPrize;
+        into.userCalender = held->second.userCalender;
+        into.userDrill = held->second.userDrill;
+        into.userMovie = held->second.userMovie;
+        into.userTest = held->second.userTest;
+        return true;
+    }
+    const Reading reading(db);
+    load(into.userPrize, db, slot);
+    load(into.userCalender, db, slot);
+    load(into.userDrill, db, slot);
+    load(into.userMovie, db, slot);
+    load(into.userTest, db, slot);
+    return !reading.failed();
+}
+
+bool Database::enterGrade(int gakunenn)
+{
+    holdLoaded();
+    UserCache grade;
+    MasterCache masters = mDB;
+    const int before = std::exchange(m_selection.gakunenn, gakunenn);
+    // The app-wide record is read last: it is the only one that goes straight into its cache.
+    if (!loadCustomTables(gakunenn, grade) || !loadMasterTables(gakunenn, masters) ||
+        !loadAllCustomTables()) {
+        m_selection.gakunenn = before;
+        logError(QString("grade %1 can't be entered, since its records can't be read").arg(gakunenn));
+        return false;
+    }
+    m_heldGrades.erase(gakunenn);
+    m_loadedGrade = gakunenn;
+    m_loadedGradeLost = false;
+    cDB.userBasic = grade.userBasic;
+    cDB.userLocalNotification = grade.userLocalNotification;
+    cDB.userIndex = std::move(grade.userIndex);
+    mDB = std::move(masters);
+    return true;
+}
+
+bool Database::chooseUser(int slot)
+{
+    const int gakunenn = m_selection.gakunenn;
+    UserCache records;
+    isAhead(gradeDb()); // its chance at what it keeps comes first, since it may then give some up
+    forgetLosses();
+    holdLoaded();
+    // The slots and markers are ahead of a file that gave up what it kept.
+    if ((m_loadedGradeLost && !loadCustomTables(gakunenn, records)) ||
+        !loadUserCustomTables(gakunenn, slot, records)) {
+        logError(QString("slot %1 can't be chosen, since its records can't be read").arg(slot));
+        return false;
+    }
+    m_heldSlots.erase({gakunenn, slot});
+    if (std::exchange(m_loadedGradeLost, false)) {
+        cDB.userBasic = records.userBasic;
+        cDB.userLocalNotification = records.userLocalNotification;
+        cDB.userIndex = std::move(records.userIndex);
+    }
+    m_selection.userId = slot;
+    m_loadedSlot = SlotKey{gakunenn, slot};
+    cDB.userPrize = std::move(records.userPrize);
+    cDB.userCalender = std::move(records.userCalender);
+    cDB.userDrill = std::move(records.userDrill);
+    cDB.userMovie = std::move(records.userMovie);
+    cDB.userTest = std::move(records.userTest);
+    return true;
 }
 
 void Database::deleteUserData(int slot)
 {
-    emptySlot(writing(gradeDb()), cDB.userIndex, slot);
-    loadCustomTables();
+    writeOthersKept(gradeDb());
+    emptySlot(gradeDb(), cDB.userIndex, slot);
+    const SlotKey emptied{m_selection.gakunenn, slot};
+    m_heldSlots.erase(emptied);
+    UserCache fromFile;
+    if (gradeDb().hasKeptEvents()) {
+        // The file will be emptied as the cache is now, once it takes what it keeps.
+        cDB.userBasic.at(slot - 1) = Schema<UserBasic>::defaultRecord(slot);
+        cDB.userLocalNotification.at(slot - 1) = Schema<UserLocalNotification>::defaultRecord(slot);
+        for (UserIndex& marker : cDB.userIndex)
+            if (marker.userId == slot)
+                marker.no = 0;
+        m_heldSlots[emptied] = {};
+    } else if (loadCustomTables(m_selection.gakunenn, fromFile)) {
+        cDB.userBasic = fromFile.userBasic;
+        cDB.userLocalNotification = fromFile.userLocalNotification;
+        cDB.userIndex = std::move(fromFile.userIndex);
+    }
+    if (m_loadedSlot == emptied) {
+        m_loadedSlot.reset();
+        cDB.userPrize.clear();
+        cDB.userCalender.clear();
+        cDB.userDrill.clear();
+        cDB.userMovie.clear();
+        cDB.userTest.clear();
+    }
     recountActiveUsers();
 }
 
 void Database::recountActiveUsers()
 {
+    forgetLosses();
     int count = 0;
     for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn) {
-        // The loaded grade's slots are counted as the app shows them, whether or not its file has them yet.
+        // The loaded grade's slots are counted as the app shows them, and so are those held aside, whether or
+        // not their files have them yet.
         if (gakunenn == m_loadedGrade) {
             count += std::ranges::count_if(cDB.userBasic, &UserBasic::hasPet);
             continue;
         }
-        settle(m_files.customDb(gakunenn));
-        count += std::ranges::count_if(loadSlots<UserBasic>(m_files.customDb(gakunenn)), &UserBasic::hasPet);
+        Connection& db = m_files.customDb(gakunenn);
+        if (const auto held = m_heldGrades.find(gakunenn); held != m_heldGrades.end() && isAhead(db)) {
+            count += std::ranges::count_if(held->second.userBasic, &UserBasic::hasPet);
+            continue;
+        }
+        const Reading reading(db);
+        count += std::ranges::count_if(loadSlots<UserBasic>(db), &UserBasic::hasPet);
+        if (reading.failed()) {
+            logError(QString("the users are not counted, since grade %1 can't be read").arg(gakunenn));
+            return;
+        }
     }
     if (std::exchange(cDB2.allUserBackUp.activeUser, count) != count)
         save(cDB2.allUserBackUp);
@@ -159,6 +303,9 @@ bool Database::replaceUserFiles(const QStringList& names)
         return false;
     cDB = {};
     m_loadedGrade = 0;
+    m_loadedSlot.reset();
+    m_heldGrades.clear();
+    m_heldSlots.clear();
     createCustomTables();
     loadAllCustomTables();
     recountActiveUsers();

@@ -4,15 +4,26 @@
 #include "engine/trust.h"
 
 #include <QFile>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <cerrno>
+#include <cstring>
 
 namespace torvela {
 namespace {
 
 constexpr int maxRedirects = 5;
+
+/// A failed write, with the system's reason beside Qt's, which may be none ("Unknown error") once a full disk
+/// has refused what was buffered.
+QString writeFailure(const QFileDevice& file)
+{
+    const int error = errno;
+    return QString("%1 (%2)").arg(file.errorString(), QString::fromLocal8Bit(std::strerror(error)));
+}
 
 bool isEncrypted(const QUrl& url)
 {
@@ -157,9 +168,9 @@ private:
             next && ++m_redirects <= maxRedirects)
             return send(std::move(*next));
         if (m_file && response.succeeded() && !m_file->commit())
-            return fail(m_file->errorString());
+            return fail(writeFailure(*m_file));
         if (m_given && response.succeeded() && !m_given->flush())
-            return fail(m_given->errorString());
+            return fail(writeFailure(*m_given));
         report(response);
     }
 

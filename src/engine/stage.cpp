@@ -3,6 +3,7 @@
 #include "engine/widgets/scrollView.h"
 #include "engine/widgets/textField.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 
 namespace torvela {
@@ -123,6 +124,12 @@ void Stage::send(Touch::Phase phase, QPointF at)
         m_touched = nullptr;
     if (node)
         node->touch({phase, at, m_touchStart});
+}
+
+void Stage::paintNow()
+{
+    for (QGraphicsView* view : m_graphics.views())
+        view->viewport()->repaint();
 }
 
 } // namespace torvela

@@ -33,6 +33,8 @@ public:
     Box safeArea() const;
     double density() const { return m_metrics.density; }
     void setDensity(double density) { m_metrics.density = density; }
+    /// Draws each window on the stage at once, for a wait that holds the one thread.
+    void paintNow();
 
     /// The layers, from the back: the app's scenes, a movie, the system's dialogs.
     Node& sceneLayer() { return m_sceneLayer; }

@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "dbUtil/fileSwap.h"
+#include "engine/diskSpace.h"
 #include "rules/restoreCode.h"
 #include "rules/transfers.h"
 
@@ -118,6 +119,12 @@ void Transfers::apply(const Source& source)
 void Transfers::failRestore(TransferEnd end)
 {
     clearRestore(m_db);
+    // On a full disk the archive can be neither stored nor unpacked, and the server and the file are not to
+    // blame.
+    const bool mayBeRoom = end == TransferEnd::restoreFailed || end == TransferEnd::downloadBrokeOff ||
+                           end == TransferEnd::unreadableArchive || end == TransferEnd::refusedArchive;
+    if (mayBeRoom && isOutOfRoom(m_db.documents().path()))
+        end = TransferEnd::noRoomToRestore;
     m_ended(end);
 }
 

@@ -65,9 +65,7 @@ void runStartUpSteps(Database& db, const QString& versionFileName)
 bool enterSavedGrade(Database& db)
 {
     const int gakunenn = db.cDB2.allUserBackUp.selectedGakunenn;
-    if (gakunenn != 0)
-        db.enterGrade(gakunenn);
-    return gakunenn != 0;
+    return gakunenn != 0 && db.enterGrade(gakunenn);
 }
 
 void saveGrade(Database& db, int gakunenn)

@@ -9,7 +9,7 @@ namespace torvela {
 /// app update and settles an interrupted master update.
 void runStartUpSteps(Database& db, const QString& versionFileName);
 
-/// Enters the grade that was in use last. False when there is none.
+/// Enters the grade that was in use last. False when there is none, or its records can't be read.
 bool enterSavedGrade(Database& db);
 
 /// Stores the grade that the next start opens; 0 for the grade screen.

@@ -1,6 +1,7 @@
 #include "rules/transfers.h"
 
 #include "base/dates.h"
+#include "engine/diskSpace.h"
 #include "rules/restoreCode.h"
 
 namespace torvela {
@@ -69,6 +70,9 @@ void Transfers::getBackUpResult(UploadResult result)
 void Transfers::failBackUp(TransferEnd end)
 {
     clearBackUp(m_db);
+    // On a full disk the archive can't be made, whatever else went wrong first.
+    if (end == TransferEnd::backUpFailed && isOutOfRoom(m_db.documents().path()))
+        end = TransferEnd::noRoomToBackUp;
     m_ended(end);
 }
 

@@ -11,7 +11,9 @@ enum class TransferEnd {
     backedUp,
     backUpFailed,
     restored,
-    restoreFailed, ///< before its download
+    restoreFailed,   ///< before its download
+    noRoomToBackUp,  ///< the disk is full
+    noRoomToRestore, ///< the disk is full
 
     // The version check.
     serverUnreachable,

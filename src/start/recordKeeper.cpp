@@ -2,25 +2,28 @@
 
 namespace torvela {
 
-Alert unsavedRecordsAlert(WriteFault fault)
-{
-    // Broken where a reader pauses: the box is too narrow for a sentence a line.
-    if (fault == WriteFault::noRoom)
-        return {"保存エラー", "空き容量が足りないため、\n記録を保存できませんでした。\n"
-                              "空き容量をふやしてから、\nもう一度お試しください。"};
-    return {"保存エラー",
-            "記録を保存できませんでした。\nアプリをいったん終了してから、\nもう一度お試しください。"};
-}
-
 RecordKeeper::RecordKeeper(App& app) : QObject(&app), m_app(app)
 {
     LifeCycle& lifeCycle = app.engine.lifeCycle;
     lifeCycle.listen(*this, SystemEvent::open, [this] { m_toldThisVisit = false; });
-    lifeCycle.listen(*this, SystemEvent::resume, [this] { m_toldThisVisit = false; });
+    lifeCycle.listen(*this, SystemEvent::resume, [this] {
+        m_toldThisVisit = false;
+        retry();
+    });
     // A phone may end a suspended app without a word.
     lifeCycle.listen(*this, SystemEvent::suspend, [this] { m_app.db.writeKept(); });
     lifeCycle.listen(*this, SystemEvent::exit, [this] { m_app.db.writeKept(); });
-    app.db.onWriteFault([this](WriteFault fault) { tell(fault); });
+    app.db.onWriteFault([this](WriteFault fault) { refused(fault); });
+    app.db.onLockWait([this](bool waiting) { showWaiting(waiting); });
+}
+
+void RecordKeeper::refused(WriteFault fault)
+{
+    // The event is still under way: the alert and the next try come after it, as a scene change does.
+    if (!m_retrying.isPending())
+        m_retrying = m_app.engine.clock.after(*this, retryMs, [this] { retry(); });
+    if (!m_telling.isPending())
+        m_telling = m_app.engine.clock.after(*this, 0, [this, fault] { tell(fault); });
 }
 
 void RecordKeeper::tell(WriteFault fault)
@@ -30,6 +33,25 @@ void RecordKeeper::tell(WriteFault fault)
         return;
     m_toldThisVisit = true;
     m_app.engine.dialogs.showAlert(*this, unsavedRecordsAlert(fault), [](std::optional<int>) {});
+}
+
+void RecordKeeper::retry()
+{
+    m_retrying.cancel();
+    if (!m_app.db.writeKept())
+        m_retrying = m_app.engine.clock.after(*this, retryMs, [this] { retry(); });
+}
+
+void RecordKeeper::showWaiting(bool waiting)
+{
+    Dialogs& dialogs = m_app.engine.dialogs;
+    if (waiting) {
+        m_indicatorWasOn = dialogs.isActivityIndicatorOn();
+        dialogs.setActivityIndicator(true);
+        m_app.engine.stage.paintNow();
+    } else if (!m_indicatorWasOn) {
+        dialogs.setActivityIndicator(false);
+    }
 }
 
 } // namespace torvela

@@ -1,5 +1,6 @@
 // The disk refuses every write of an event: it is full, read-only or failing. The child loses nothing once it
-// takes writes again, the files never hold part of an event, and the adult is told once a visit.
+// takes writes again, whatever is chosen in between, the files never hold part of an event, and the adult is
+// told once a visit what is wrong.
 
 #include "faults/faultFixture.h"
 #include "rules/progress.h"
@@ -43,8 +44,12 @@ protected:
 
     QString expectedMessage() const
     {
-        return unsavedRecordsAlert(GetParam() == Refusal::full ? WriteFault::noRoom : WriteFault::readOnly)
-            .message;
+        switch (GetParam()) {
+        case Refusal::full:
+        case Refusal::noInodes: return unsavedRecordsAlert(WriteFault::noRoom).message;
+        case Refusal::readOnly: return unsavedRecordsAlert(WriteFault::readOnly).message;
+        default: return unsavedRecordsAlert(WriteFault::diskError).message;
+        }
     }
 
     /// Takes the lesson on offer rightly, up to the first pop-up of its chain. Gives the alerts that came on
@@ -151,6 +156,13 @@ TEST_P(RefusedWrites, ARegistrationIsCountedWhenItIsWritten)
 {
     press("top_settingBtn.png", "setting_logoutBtn.png", "はい");
     refuse();
+    if (GetParam() == Refusal::failingMedium) {
+        // Nothing of the new slot can be read, so it is not entered.
+        press("あたらしく　とうろく#1");
+        EXPECT_EQ(closeAlert(), unreadRecordsAlert().message);
+        EXPECT_TRUE(shows("あたらしく　とうろく"));
+        return;
+    }
     press("あたらしく　とうろく#1", "anime_2_egg.png", "この　たまごに　する");
     device->tap("この　なまえに　する");
     settle();
@@ -180,28 +192,114 @@ TEST_P(RefusedWrites, AnAppEndedWhileTheDiskRefusesLeavesTheFilesAsTheyWere)
     EXPECT_EQ(records().user().studyCount, lessonsYesterday);
 }
 
-TEST_P(RefusedWrites, ALoadWhileTheDiskRefusesPutsTheCachesBackToTheFiles)
+TEST_P(RefusedWrites, WhatIsKeptIsWrittenWithinSecondsOfTheDiskTakingIt)
 {
-    const QString before = countsAndRows();
     refuse();
     takeLessonTelling();
     journey::closePopUps(*device);
-    press("top_settingBtn.png", "setting_logoutBtn.png", "はい", "こども1");
-    EXPECT_THAT(staleCaches(records()), IsEmpty());
+    disk.heal();
+    device->wait(RecordKeeper::retryMs + 100);
+    EXPECT_FALSE(records().hasKeptEvents()) << "a kill now loses nothing";
+    EXPECT_EQ(sql(gradeFileName(1), "SELECT studyCount FROM userBasic WHERE id = 1"),
+              QString::number(lessonsYesterday + 1));
+}
+
+/// What a child was shown is kept through whatever the adult and the child choose before room comes back.
+class KeptThroughChoices : public FaultFixture {
+protected:
+    void SetUp() override
+    {
+        launch();
+        raiseChild(1, 2, 2, 3);
+        raiseChild(1, 1, 1, lessonsYesterday);
+        launch();
+        press("こども1");
+    }
+
+    void TearDown() override
+    {
+        disk.heal();
+        FaultFixture::TearDown();
+    }
+
+    void closeAlert()
+    {
+        if (device->alert())
+            press("OK");
+    }
+
+    void toSlots()
+    {
+        SCOPED_TRACE(device->scene().toStdString());
+        press("top_settingBtn.png", "setting_logoutBtn.png", "はい");
+    }
+
+    FaultyDisk& disk = FaultyDisk::install();
+};
+
+TEST_F(KeptThroughChoices, ASiblingAnotherGradeAndARegistrationThereLoseNothing)
+{
+    disk.refuse(Refusal::full, documents() + '/');
+    press("top_feedBtn.png");
+    closeAlert();
+    device->wait(3000);
+    settle();
+    journey::closePopUps(*device);
+    const UserBasic shown = records().user();
+    const auto prizes = records().cDB.userPrize.size();
+
+    toSlots();
+    press("こども2");
+    EXPECT_EQ(records().user().userName, "こども2");
+    toSlots();
+    press("com_triangule.png", "3年", "あたらしく　とうろく#1", "anime_2_egg.png", "この　たまごに　する");
+    device->tap("この　なまえに　する");
+    settle();
+    closeAlert();
+    press("settings_start.png");
+    journey::closePopUps(*device);
+    toSlots();
+    press("com_triangule.png", "1年", "こども1");
+    EXPECT_EQ(records().user(), shown) << "her food and counts stay as she saw them";
+    EXPECT_EQ(records().cDB.userPrize.size(), prizes);
 
     disk.heal();
-    feed();
+    device->wait(RecordKeeper::retryMs + 100);
+    EXPECT_FALSE(records().hasKeptEvents());
     EXPECT_THAT(staleCaches(records()), IsEmpty());
-    EXPECT_EQ(records().user().studyCount, lessonsYesterday) << "the given-up answer stays given up";
-    EXPECT_NE(countsAndRows(), before);
+    EXPECT_EQ(sql(gradeFileName(1), "SELECT feedFood FROM userBasic WHERE id = 1"),
+              QString::number(shown.feedFood));
+    EXPECT_EQ(sql(gradeFileName(3), "SELECT count(*) FROM userBasic WHERE charaId > 0"), "1");
+    EXPECT_EQ(sql(allCustomFileName, "SELECT activeUser FROM allUserBackUp"), "3");
+}
+
+TEST_F(KeptThroughChoices, AKeptEventThatCanNeverLandLeavesNoCacheAheadOfTheFile)
+{
+    disk.refuse(Refusal::full, documents() + '/');
+    records().user().studyCount = 99;
+    records().save(records().user());
+    device->wait(100);
+    closeAlert();
+    disk.heal();
+    // Another slot now holds the count that the kept change gives, where each must differ.
+    sql(gradeFileName(1), "UPDATE userBasic SET studyCount = 99 WHERE id = 2;"
+                          "CREATE UNIQUE INDEX oneOfEach ON userBasic (studyCount)");
+    toSlots();
+    press("こども1");
+    EXPECT_FALSE(records().hasKeptEvents());
+    EXPECT_EQ(records().user().studyCount, lessonsYesterday);
+    EXPECT_THAT(staleCaches(records()), IsEmpty());
 }
 
 std::string nameOf(const TestParamInfo<Refusal>& refusal)
 {
-    return std::array{"", "fullDisk", "readOnly", "ioError"}.at(int(refusal.param));
+    return std::array{"", "fullDisk", "readOnly", "ioError", "noInodes", "failingMedium"}.at(
+        int(refusal.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, RefusedWrites, Values(Refusal::full, Refusal::readOnly, Refusal::ioError),
+INSTANTIATE_TEST_SUITE_P(Of, RefusedWrites,
+                         Values(Refusal::full, Refusal::readOnly, Refusal::ioError, Refusal::noInodes,
+                                Refusal::failingMedium),
                          nameOf);
 
 } // namespace

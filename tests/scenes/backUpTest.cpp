@@ -291,8 +291,9 @@ TEST_F(BackUpScreen, NothingIsBackedUpWhileTheDiskRefusesRecords)
     arriveWith(1);
     disk.refuse(Refusal::readOnly, documents() + '/');
     press("復元コード作成");
-    EXPECT_EQ(takeAlert(), unsavedRecordsAlert(WriteFault::readOnly).message.toStdString());
+    // The refusal is told after the event in which it came, and so after the backup's end.
     EXPECT_EQ(takeAlert(), "バックアップに失敗しました。時間を置いてからお試しください");
+    EXPECT_EQ(takeAlert(), unsavedRecordsAlert(WriteFault::readOnly).message.toStdString());
     EXPECT_THAT(namesIn(server.path("upload/newTorvela")), IsEmpty());
 
     disk.heal();

@@ -50,8 +50,9 @@ protected:
             static_cast<QStringList*>(rows)->append(row.join('|'));
             return 0;
         };
+        // The system's own file layer, past any fault that a test injects into the app's.
         sqlite3* handle = nullptr;
-        sqlite3_open(qPrintable(path(name)), &handle);
+        sqlite3_open_v2(qPrintable(path(name)), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
         QStringList rows;
         EXPECT_EQ(sqlite3_exec(handle, qUtf8Printable(statements), collect, &rows, nullptr), SQLITE_OK)
             << sqlite3_errmsg(handle);

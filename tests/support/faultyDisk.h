@@ -1,10 +1,12 @@
-// A disk that refuses to be written on request: SQLite's own file system under a thin layer, installed as the
-// default for the whole test program. Until it is told to refuse, it only passes each call on.
+// A disk that refuses to be written or read on request: SQLite's own file system under a thin layer,
+// installed as the default for the whole test program. Until it is told to refuse, it only passes each call
+// on.
 #pragma once
 
 #include <QString>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,12 @@ namespace torvela {
 
 enum class Refusal {
     none,
-    full,     ///< each write fails as on a full disk
-    readOnly, ///< no journal can be made, and each write is refused
-    ioError,  ///< each write fails as on a failing disk
+    full,          ///< each write fails as on a full disk
+    readOnly,      ///< no journal can be made, and each write is refused
+    ioError,       ///< each write fails as on a failing disk
+    noInodes,      ///< no journal can be made, since the disk has no free file entries
+    failingMedium, ///< each read and write is answered as the malformed image of a disk that has gone
+    unreadable,    ///< each read fails; writes pass
 };
 
 class FaultyDisk {
@@ -32,7 +37,13 @@ public:
         m_refusal = refusal;
         m_folder = folder.toStdString();
     }
-    void heal() { m_refusal = Refusal::none; }
+    void heal()
+    {
+        m_refusal = Refusal::none;
+        m_sizeLimit = -1;
+    }
+    /// On a full disk, a write that keeps each file within `size` bytes still passes.
+    void leaveRoomUpTo(sqlite3_int64 size) { m_sizeLimit = size; }
 
 private:
     struct File {
@@ -90,10 +101,12 @@ private:
             return result;
         };
         m_methods.xRead = [](sqlite3_file* file, void* bytes, int size, sqlite3_int64 at) {
+            if (const int refused = readRefusalFor(file))
+                return refused;
             return inner(file)->pMethods->xRead(inner(file), bytes, size, at);
         };
         m_methods.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) {
-            if (const int refused = refusalFor(file))
+            if (const int refused = refusalFor(file, at + size))
                 return refused;
             return inner(file)->pMethods->xWrite(inner(file), bytes, size, at);
         };
@@ -133,17 +146,37 @@ private:
     static sqlite3_vfs* real(sqlite3_vfs* vfs) { return of(vfs).m_real; }
     static sqlite3_file* inner(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
-    static int refusalFor(sqlite3_file* file)
+    /// `end` is where a write would end; a truncation only shortens.
+    static int refusalFor(sqlite3_file* file, sqlite3_int64 end = 0)
     {
-        if (!install().isRefused(reinterpret_cast<File*>(file)->name))
+        FaultyDisk& disk = install();
+        if (!disk.isRefused(reinterpret_cast<File*>(file)->name))
             return SQLITE_OK;
-        switch (install().m_refusal) {
-        case Refusal::full: return SQLITE_FULL;
+        switch (disk.m_refusal) {
+        case Refusal::full:
+            if (disk.m_sizeLimit >= 0 && end <= disk.m_sizeLimit)
+                return SQLITE_OK;
+            return SQLITE_FULL;
         case Refusal::readOnly: return SQLITE_READONLY;
         case Refusal::ioError: return SQLITE_IOERR_WRITE;
+        case Refusal::failingMedium: return SQLITE_CORRUPT;
+        case Refusal::noInodes:
+        case Refusal::unreadable:
         case Refusal::none: break;
         }
         return SQLITE_OK;
+    }
+
+    static int readRefusalFor(sqlite3_file* file)
+    {
+        FaultyDisk& disk = install();
+        if (!disk.isRefused(reinterpret_cast<File*>(file)->name))
+            return SQLITE_OK;
+        switch (disk.m_refusal) {
+        case Refusal::failingMedium: return SQLITE_CORRUPT;
+        case Refusal::unreadable: return SQLITE_IOERR_READ;
+        default: return SQLITE_OK;
+        }
     }
 
     static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
@@ -153,8 +186,17 @@ private:
         ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
         ours->name = name;
         file->pMethods = nullptr;
-        if (disk.isRefused(name) && disk.m_refusal == Refusal::readOnly && (flags & SQLITE_OPEN_MAIN_JOURNAL))
-            return SQLITE_CANTOPEN;
+        if (disk.isRefused(name) && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+            // SQLite asks the layer's last error for the reason, as it would the system's.
+            if (disk.m_refusal == Refusal::readOnly) {
+                errno = EACCES;
+                return SQLITE_CANTOPEN;
+            }
+            if (disk.m_refusal == Refusal::noInodes) {
+                errno = ENOSPC;
+                return SQLITE_CANTOPEN;
+            }
+        }
         const int result = disk.m_real->xOpen(disk.m_real, name, ours->real, flags, outFlags);
         if (ours->real->pMethods)
             file->pMethods = &disk.m_methods;
@@ -170,6 +212,7 @@ private:
     sqlite3_vfs m_vfs{};
     sqlite3_io_methods m_methods{};
     Refusal m_refusal = Refusal::none;
+    sqlite3_int64 m_sizeLimit = -1;
     std::string m_folder = "/nowhere/";
 };
 

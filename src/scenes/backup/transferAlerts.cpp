@@ -11,6 +11,12 @@ Alert alertFor(TransferEnd end)
         return {"エラー", "バックアップに失敗しました。時間を置いてからお試しください"};
     case TransferEnd::restored: return {"復元完了", "バックアップからの復元が完了しました！"};
     case TransferEnd::restoreFailed: return {"エラー", "復元に失敗しました。時間を置いてからお試しください"};
+    case TransferEnd::noRoomToBackUp:
+        return {"エラー", "端末の空き容量が足りないため、バックアップできませんでした。"
+                          "空き容量をふやしてから、もう一度お試しください。"};
+    case TransferEnd::noRoomToRestore:
+        return {"エラー", "端末の空き容量が足りないため、復元できませんでした。"
+                          "空き容量をふやしてから、もう一度お試しください。"};
     case TransferEnd::serverUnreachable: return {"通信エラー", Scene::checkTheNetwork};
     case TransferEnd::appIsOlder: return {"エラー", "アプリを最新にバージョンアップしてからお試しください"};
     case TransferEnd::downloadBrokeOff:

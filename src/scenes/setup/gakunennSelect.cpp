@@ -1,6 +1,7 @@
 // The grade screen, and the adults' way to the backup.
 
 #include "control/parentalGate.h"
+#include "control/recordAlerts.h"
 #include "rules/startUp.h"
 #include "scenes/scenes.h"
 
@@ -47,8 +48,9 @@ private:
     {
         if (!takePress())
             return;
+        if (!db.enterGrade(gakunenn))
+            return tellUnreadRecords(*this);
         saveGrade(db, gakunenn);
-        db.enterGrade(gakunenn);
         click(soundTable::btnTouch, [this] {
             setBusy(true);
             after(1000, [this] { control.goTo(route::userSelect{}); });

@@ -2,6 +2,7 @@
 
 #include "control/furniture.h"
 #include "control/popUp.h"
+#include "control/recordAlerts.h"
 #include "rules/names.h"
 #include "rules/timeTexts.h"
 #include "scenes/scenes.h"
@@ -64,7 +65,8 @@ private:
     {
         if (!takePress())
             return;
-        db.chooseUser(slot);
+        if (!db.chooseUser(slot))
+            return tellUnreadRecords(*this);
         click(soundTable::btnTouch,
               [this] { control.goTo(db.user().hasPet() ? Route(route::top{}) : route::charaChoice{}); });
     }
