@@ -56,8 +56,9 @@ constexpr double endTolerance = 1.5;
 enum Observed : uint64_t { observedPosition = 1, observedDuration };
 
 /// The decoder's frames are a megabyte or more each. Left to itself, the heap raises its threshold for
-/// mapping a block of its own to the size of the largest block freed, and from then on the frames come from
-/// the heaps of the player's threads, which keep their pages after the movie.
+/// mapping a block of its own to the size of the largest block freed, and the frames would come from the
+/// heaps of the player's threads, which keep their pages after the movie: so while a movie plays, each large
+/// block is mapped on its own and goes back whole when it is freed.
 void mapLargeBlocks()
 {
 #ifdef __GLIBC__
@@ -65,10 +66,13 @@ void mapLargeBlocks()
 #endif
 }
 
-/// Gives the system the pages that the player's threads freed.
-void returnFreedPages()
+/// A threshold once set stays, and each large picture that the app then draws would be mapped, and its pages
+/// faulted in, afresh at each frame. After the movie the threshold is where the heap itself would have raised
+/// it at most, and the pages that the player's threads freed go back to the system.
+void restoreTheHeap()
 {
 #ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     malloc_trim(0);
 #endif
 }
@@ -102,7 +106,7 @@ Video::~Video()
         m_mpv->destroy(m_player);
     m_mpv.reset();
     m_frame = {};
-    returnFreedPages();
+    restoreTheHeap();
 }
 
 bool Video::start(const Source& source)

@@ -7,6 +7,7 @@
 #include <mpv/client.h>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -114,7 +115,24 @@ bool playerLoaded()
     return handle != nullptr;
 }
 
-TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovie)
+/// Whether a library whose file name begins so is in the process.
+bool loadedLike(std::string_view start)
+{
+    std::pair<std::string_view, bool> sought{start, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            auto& [name, there] = *static_cast<std::pair<std::string_view, bool>*>(found);
+            const std::string_view path = library->dlpi_name;
+            there = there || path.substr(path.rfind('/') + 1).starts_with(name);
+            return 0;
+        },
+        &sought);
+    return sought.second;
+}
+
+/// The player goes with its last movie, and leaves behind those it brought in that would leak at each unload.
+/// Were they no longer found by their names, this would say so.
+TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovieAndTheLeakyOnesKept)
 {
     {
         auto first = std::make_unique<Video>(Video::Source{movie, caFile}, listeners);
@@ -125,6 +143,7 @@ TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovie)
         EXPECT_TRUE(playerLoaded());
     }
     EXPECT_FALSE(playerLoaded());
+    EXPECT_TRUE(loadedLike("libgnutls.so.") && loadedLike("libpixman-1.so."));
 }
 
 } // namespace
