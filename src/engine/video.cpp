@@ -68,15 +68,11 @@ void mapLargeBlocks()
 
 /// A threshold once set stays, and each large picture that the app then draws would be mapped, and its pages
 /// faulted in, afresh at each frame. After the movie the threshold is where the heap itself would have raised
-/// it at most, with the threshold for giving back the top of the heap at twice that, as the heap sets it,
-/// lest each large block freed there be given back and faulted in again; and the pages that the player's
-/// threads freed go back to the system now.
+/// it at most, and the pages that the player's threads freed go back to the system.
 void restoreTheHeap()
 {
 #ifdef __GLIBC__
-    constexpr int mostMappingThreshold = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, mostMappingThreshold);
-    mallopt(M_TRIM_THRESHOLD, 2 * mostMappingThreshold);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     malloc_trim(0);
 #endif
 }
