@@ -69,11 +69,14 @@ private:
                                });
     }
 
-    /// The player suspends the app, so the run goes on only at the resume.
+    /// The player suspends the app, so the run goes on only at the resume. It is given the file that was
+    /// made, whatever may stand at its name by then.
     void playDownloaded()
     {
-        const QUrl file = QUrl::fromLocalFile(m_engine.downloads.path() + '/' + downloadName);
-        m_engine.playMovie(*this, file, [this](Video::End how) {
+        std::shared_ptr<const QFile> file = m_engine.downloads.open(downloadName);
+        if (!file)
+            return end(Video::End::failed);
+        m_engine.playMovie(*this, std::move(file), [this](Video::End how) {
             m_engine.lifeCycle.listen(*this, SystemEvent::resume, [this, how] { end(how); });
         });
     }

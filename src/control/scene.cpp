@@ -148,7 +148,8 @@ AnimationObject& Scene::addPlayer(const AnimationRecord& record, const Box& squa
 void Scene::addAnimation(const AnimationRecord& record, const Box& square, double side)
 {
     if (!m_playerSet)
-        m_playerSet = std::make_shared<PlayerSet>(app.engine.assets, square.w / side);
+        m_playerSet =
+            std::make_shared<PlayerSet>(app.engine.assets, square.w / side, app.engine.stage.density());
     m_playerSet->add(record);
 }
 

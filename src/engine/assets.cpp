@@ -19,11 +19,14 @@ bool Assets::require(const QString& path)
     return found;
 }
 
-QSize Assets::size(const QString& path)
+QSize Assets::size(const QString& path, double scale)
 {
-    const QSize own = QImageReader(file(path), "png").size();
-    if (own.isEmpty())
-        reportMissing(path);
+    QSize own;
+    tryVariants(path, scale, [&own](const QString& variant, int density) {
+        const QSize header = QImageReader(variant, "png").size();
+        own = header.isEmpty() ? QSize() : QSize(header.width() / density, header.height() / density);
+        return !own.isEmpty();
+    });
     return own;
 }
 

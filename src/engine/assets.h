@@ -28,9 +28,10 @@ public:
     bool require(const QString& path);
     const QStringList& missing() const { return m_missing; }
 
-    /// The picture's own size, from its header. Empty when it can't be read: then it is logged and listed in
-    /// `missing`.
-    QSize size(const QString& path);
+    /// The picture's own size, from the header of the variant that `read` and `cut` take at `scale`, divided
+    /// by its density: so a damaged variant of one density says nothing of the others. Empty when none can be
+    /// read: then each is logged and listed in `missing`.
+    QSize size(const QString& path, double scale = 1);
 
     /// The picture, from the least dense variant that has `scale` pixels for each of its own; its
     /// device pixel ratio is that variant's density. Null when it can't be read.

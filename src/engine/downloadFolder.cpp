@@ -68,9 +68,15 @@ void DownloadFolder::empty() const
     const OpenFolder folder(m_path, OpenFolder::Making::no);
     if (folder.descriptor() < 0)
         return;
-    DIR* listing = fdopendir(dup(folder.descriptor()));
-    if (listing == nullptr)
+    // A listing of its own, since closedir closes the descriptor that it reads; and none for a program
+    // started meanwhile.
+    const int copy = fcntl(folder.descriptor(), F_DUPFD_CLOEXEC, 0);
+    DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+    if (listing == nullptr) {
+        if (copy >= 0)
+            close(copy);
         return;
+    }
     // unlinkat removes a link itself, and leaves a folder, which the app never makes here.
     while (const dirent* entry = readdir(listing))
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
@@ -88,11 +94,38 @@ std::unique_ptr<QFile> DownloadFolder::create(const QString& name) const
     // Exclusive: were anything put there in the meantime, link or not, the download would not go into it.
     const int descriptor = openat(folder.descriptor(), file.constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return adopt(descriptor, name, QIODevice::WriteOnly, "can't make ");
+}
+
+std::unique_ptr<QFile> DownloadFolder::open(const QString& name) const
+{
+    const OpenFolder folder(m_path, OpenFolder::Making::no);
+    if (folder.descriptor() < 0)
+        return nullptr;
+    // Not blocking, so that a pipe planted there can't hold the app; a file reads the same either way.
+    const int descriptor = openat(folder.descriptor(), QFile::encodeName(name).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat about {};
+    if (descriptor >= 0 && (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode))) {
+        close(descriptor);
+        logError("won't read " + m_path + '/' + name + ": it is not a file");
+        return nullptr;
+    }
+    return adopt(descriptor, name, QIODevice::ReadOnly, "can't read ");
+}
+
+std::unique_ptr<QFile> DownloadFolder::adopt(int descriptor, const QString& name, QIODevice::OpenMode mode,
+                                             const char* failure) const
+{
+    const QString reason = std::strerror(errno); // before anything else may change it
     auto opened = std::make_unique<QFile>(m_path + '/' + name);
-    if (descriptor < 0 || !opened->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        logError("can't make " + opened->fileName() + ": " + std::strerror(errno));
-        if (descriptor >= 0)
-            close(descriptor);
+    if (descriptor < 0) {
+        logError(failure + opened->fileName() + ": " + reason);
+        return nullptr;
+    }
+    if (!opened->open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        logError(failure + opened->fileName() + ": " + opened->errorString());
+        close(descriptor);
         return nullptr;
     }
     return opened;

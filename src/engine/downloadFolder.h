@@ -20,9 +20,16 @@ public:
     /// A new empty file, open for writing, in place of any earlier one of that name; the folder is made if
     /// need be. Nothing when the folder is refused or the file can't be made.
     std::unique_ptr<QFile> create(const QString& name) const;
+    /// A file made there, open for reading, so that whoever reads it never looks the name up again. Nothing
+    /// when the folder or the file is refused.
+    std::unique_ptr<QFile> open(const QString& name) const;
     void remove(const QString& name) const;
 
 private:
+    /// The descriptor as a QFile, or nothing and the reason logged when it is -1.
+    std::unique_ptr<QFile> adopt(int descriptor, const QString& name, QIODevice::OpenMode mode,
+                                 const char* failure) const;
+
     QString m_path;
 };
 

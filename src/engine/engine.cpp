@@ -29,12 +29,24 @@ void Engine::setInBackground(bool inBackground)
     lifeCycle.setAbsent(LifeCycle::Absence::background, inBackground);
 }
 
-void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended)
+void Engine::playMovie(QObject& owner, const QUrl& address, MoviePlayer::Listener ended)
+{
+    playMovie(owner, address, nullptr, std::move(ended));
+}
+
+void Engine::playMovie(QObject& owner, std::shared_ptr<const QFile> file, MoviePlayer::Listener ended)
+{
+    playMovie(owner, {}, std::move(file), std::move(ended));
+}
+
+void Engine::playMovie(QObject& owner, const QUrl& address, std::shared_ptr<const QFile> file,
+                       MoviePlayer::Listener ended)
 {
     if (clock.isFrozen()) {
-        m_movieInWaiting = [this, alive = QPointer(&owner), source, ended = std::move(ended)]() mutable {
+        m_movieInWaiting = [this, alive = QPointer(&owner), address, file = std::move(file),
+                            ended = std::move(ended)]() mutable {
             if (alive)
-                playMovie(*alive, source, std::move(ended));
+                playMovie(*alive, address, std::move(file), std::move(ended));
         };
         return;
     }
@@ -43,7 +55,7 @@ void Engine::playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener
             ended(how);
         lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, false);
     };
-    const Video::Source video{source, caFile, !clock.isVirtual(), clock.isVirtual()};
+    const Video::Source video{address, caFile, !clock.isVirtual(), clock.isVirtual(), std::move(file)};
     movie = &stage.movieLayer().add<MoviePlayer>(video, closed);
     lifeCycle.setAbsent(LifeCycle::Absence::moviePlayer, system.isAndroid());
 }

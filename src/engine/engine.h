@@ -36,10 +36,12 @@ struct Engine {
     /// Whether a real request, an archive job or the opening of a movie is under way.
     bool isWorking() const { return http.busy() || zip.busy() || (movie && movie->video().opening()); }
 
-    /// Opens the movie player on an address or a local file. On Android that suspends the app until it
-    /// closes. On a virtual clock the movie keeps to that clock, as a sound does. In the background the
-    /// player waits, unopened, for the app to come back to the front.
-    void playMovie(QObject& owner, const QUrl& source, MoviePlayer::Listener ended);
+    /// Opens the movie player on an address. On Android that suspends the app until it closes. On a virtual
+    /// clock the movie keeps to that clock, as a sound does. In the background the player waits, unopened,
+    /// for the app to come back to the front.
+    void playMovie(QObject& owner, const QUrl& address, MoviePlayer::Listener ended);
+    /// The same on a local file open for reading, which is played through its descriptor.
+    void playMovie(QObject& owner, std::shared_ptr<const QFile> file, MoviePlayer::Listener ended);
 
     const SystemInfo system;
     const QString documents;
@@ -61,6 +63,9 @@ struct Engine {
     QPointer<MoviePlayer> movie; ///< while one is up
 
 private:
+    void playMovie(QObject& owner, const QUrl& address, std::shared_ptr<const QFile> file,
+                   MoviePlayer::Listener ended);
+
     std::function<void()> m_movieInWaiting;
 };
 

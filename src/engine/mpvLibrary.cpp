@@ -3,20 +3,48 @@
 #include "base/log.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#include <vector>
 
 namespace torvela {
 namespace {
 
 /// The libraries that the player brings in and that allocate when they are loaded but free nothing when they
 /// are unloaded. They stay for the program's life, so that each movie does not leave their allocations
-/// behind.
-constexpr const char* keptDependencies[] = {"libgnutls.so.30", "libpixman-1.so.0"};
+/// behind. They are known by name alone, whatever version the system has.
+constexpr std::string_view keptDependencies[] = {"libgnutls.so.", "libpixman-1.so."};
 
+/// The files of the libraries in the process whose names begin with one of those.
+std::vector<std::string> loadedDependencies()
+{
+    std::vector<std::string> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            const std::string_view path = library->dlpi_name;
+            const std::string_view name = path.substr(path.rfind('/') + 1);
+            for (const std::string_view kept : keptDependencies)
+                if (name.starts_with(kept))
+                    static_cast<std::vector<std::string>*>(list)->emplace_back(path);
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+/// Says so when one of them is no longer there: the leak at each unload would then be back unnoticed.
 void keepDependencies()
 {
-    for (const char* name : keptDependencies)
-        if (void* library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+    const std::vector<std::string> loaded = loadedDependencies();
+    for (const std::string& path : loaded)
+        if (void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
             dlclose(library);
+    if (loaded.size() != std::size(keptDependencies))
+        logError(QString("the player brought in %1 of the %2 libraries that are kept after a movie; each "
+                         "movie may now leave memory behind")
+                     .arg(loaded.size())
+                     .arg(std::size(keptDependencies)));
 }
 
 } // namespace

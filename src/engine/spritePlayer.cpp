@@ -56,7 +56,7 @@ PlayerSet::Sheet* PlayerSet::sheetOf(const QString& picture)
     Sheet& sheet = found->second;
     if (isNew) {
         sheet.picture = picture;
-        sheet.size = m_assets.size(picture);
+        sheet.size = m_assets.size(picture, m_scale * m_density);
     }
     return sheet.size.isEmpty() ? nullptr : &sheet;
 }

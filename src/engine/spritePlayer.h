@@ -23,8 +23,12 @@ public:
     /// No sheet's least dense picture has more pixels. The real ones have at most 1536×2600.
     static constexpr qint64 mostPixelsOfASheet = 6 << 20;
 
-    /// `scale` is the one that the screen gives its animation objects.
-    PlayerSet(Assets& assets, double scale) : m_assets(assets), m_scale(scale) {}
+    /// `scale` is the one that the screen gives its animation objects, and `density` the stage's: the sheets'
+    /// sizes are read from the variants of that density.
+    PlayerSet(Assets& assets, double scale, double density = 1)
+        : m_assets(assets), m_scale(scale), m_density(density)
+    {
+    }
 
     double scale() const { return m_scale; }
 
@@ -49,7 +53,7 @@ private:
     };
     struct Sheet {
         QString picture;
-        QSize size;               ///< Of the least dense picture, in whose pixels the cells are given.
+        QSize size;               ///< In the least dense picture's pixels, in which the cells are given.
         std::vector<QRect> cells; ///< Each once, whichever animations name it.
         std::map<QRect, int, CellOrder> numbers; ///< Where each cell lies in `cells`.
         qint64 pixels = 0;                       ///< Of all the cells.
@@ -88,6 +92,7 @@ private:
 
     Assets& m_assets;
     double m_scale;
+    double m_density;
     std::vector<const AnimationRecord*> m_records;
     std::map<const Animation*, Placed> m_placed; ///< Only those that are drawn.
     std::map<QString, Sheet> m_sheets;

@@ -1,5 +1,6 @@
 #include "engine/video.h"
 
+#include "base/log.h"
 #include "engine/mpvLibrary.h"
 #include "engine/trust.h"
 
@@ -40,14 +41,24 @@ constexpr std::pair<const char*, const char*> options[] = {
     {"load-auto-profiles", "no"},
 };
 
+/// Nor other files found beside a movie: subtitles, sound tracks, cover art. Without these the player would
+/// look, so it is not started.
+constexpr std::pair<const char*, const char*> requiredOptions[] = {
+    {"autoload-files", "no"},
+    {"sub-auto", "no"},
+    {"audio-file-auto", "no"},
+    {"cover-art-auto", "no"},
+};
+
 /// A stream that breaks off is reported like one that is over; only its position tells them apart.
 constexpr double endTolerance = 1.5;
 
 enum Observed : uint64_t { observedPosition = 1, observedDuration };
 
 /// The decoder's frames are a megabyte or more each. Left to itself, the heap raises its threshold for
-/// mapping a block of its own to the size of the largest block freed, and from then on the frames come from
-/// the heaps of the player's threads, which keep their pages after the movie.
+/// mapping a block of its own to the size of the largest block freed, and the frames would come from the
+/// heaps of the player's threads, which keep their pages after the movie: so while a movie plays, each large
+/// block is mapped on its own and goes back whole when it is freed.
 void mapLargeBlocks()
 {
 #ifdef __GLIBC__
@@ -55,10 +66,13 @@ void mapLargeBlocks()
 #endif
 }
 
-/// Gives the system the pages that the player's threads freed.
-void returnFreedPages()
+/// A threshold once set stays, and each large picture that the app then draws would be mapped, and its pages
+/// faulted in, afresh at each frame. After the movie the threshold is where the heap itself would have raised
+/// it at most, and the pages that the player's threads freed go back to the system.
+void restoreTheHeap()
 {
 #ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     malloc_trim(0);
 #endif
 }
@@ -92,12 +106,12 @@ Video::~Video()
         m_mpv->destroy(m_player);
     m_mpv.reset();
     m_frame = {};
-    returnFreedPages();
+    restoreTheHeap();
 }
 
 bool Video::start(const Source& source)
 {
-    const auto& [url, caFile, audible, stepped] = source;
+    const auto& [url, caFile, audible, stepped, file] = source;
     std::setlocale(LC_NUMERIC, "C"); // the player refuses to start under any other
     mapLargeBlocks();
     m_mpv = MpvLibrary::load();
@@ -106,12 +120,19 @@ bool Video::start(const Source& source)
         return false;
     for (const auto& [name, value] : options)
         m_mpv->setOption(m_player, name, value);
+    for (const auto& [name, value] : requiredOptions)
+        if (m_mpv->setOption(m_player, name, value) < 0) {
+            logError(QString("movies can't be played: the player has no option %1").arg(name));
+            return false;
+        }
     m_mpv->setOption(m_player, "ao", audible ? "pulse,alsa" : "null");
     m_mpv->setOption(m_player, "pause", stepped ? "yes" : "no");
-    if (url.isLocalFile()) // it may be a playlist in disguise, which could name any other file
+    if (file) { // it may be a playlist in disguise, which could name any other file
+        m_file = file;
         m_mpv->setOption(m_player, "access-references", "no");
-    else if (!caFile.isEmpty())
+    } else if (!caFile.isEmpty()) {
         trust(url.host(), caFile);
+    }
 
     std::array<mpv_render_param, 2> software{
         {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}}};
@@ -122,7 +143,7 @@ bool Video::start(const Source& source)
     m_mpv->observe(m_player, observedDuration, "duration", MPV_FORMAT_DOUBLE);
     m_mpv->onWakeUp(m_player, post<&Video::takeEvents>, this);
     m_mpv->onRendererUpdate(m_renderer, post<&Video::takeFrame>, this);
-    command({"loadfile", url.isLocalFile() ? QFile::encodeName(url.toLocalFile()) : url.toEncoded()});
+    command({"loadfile", file ? "fd://" + QByteArray::number(file->handle()) : url.toEncoded()});
     return true;
 }
 

@@ -21,10 +21,13 @@ struct MpvLibrary;
 class Video : public QObject {
 public:
     struct Source {
-        QUrl url;       ///< an address or a local file
+        QUrl url;       ///< an address; unused when `file` is given
         QString caFile; ///< unless empty, trusted beside the system's certificates
         bool audible = false;
         bool stepped = false; ///< time passes by `step` alone, and the picture changes only at a seek
+        /// A local file, open for reading, which the player reads through its descriptor and never by name.
+        /// It stays open until the Video is gone.
+        std::shared_ptr<const QFile> file;
     };
 
     enum class End { finished, failed };
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<const MpvLibrary> m_mpv;
     mpv_handle* m_player = nullptr;
     mpv_render_context* m_renderer = nullptr;
+    std::shared_ptr<const QFile> m_file;
     QTemporaryFile m_trusted;
     QImage m_frame{64, 36, QImage::Format_RGB32};
     bool m_opening = true;

@@ -7,6 +7,9 @@
 #include <mpv/client.h>
 
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace torvela;
 
@@ -70,7 +73,36 @@ TEST_F(VideoTest, FailsOnWhatItCannotTrustOrPlayThrough)
     server.put("private.mp4", clip);
     server.put("abcdefghijkl.mp4", "#EXTM3U\n" + server.path("private.mp4").toUtf8() + '\n');
     EXPECT_EQ(play(movie, caFile), Video::End::failed) << "a list that names a local file";
-    EXPECT_EQ(play(QUrl::fromLocalFile(server.path("abcdefghijkl.mp4")), ""), Video::End::failed);
+    auto list = std::make_shared<QFile>(server.path("abcdefghijkl.mp4"));
+    ASSERT_TRUE(list->open(QIODevice::ReadOnly));
+    end.reset();
+    const Video video({.file = list}, listeners);
+    waitUntil([this] { return end.has_value(); });
+    EXPECT_EQ(end, Video::End::failed) << "the same list in a local file";
+}
+
+/// A local movie is read through the descriptor that it is given: its folder is neither looked into nor
+/// listed, for the movie or for anything beside it.
+TEST_F(VideoTest, PlaysALocalFileThroughItsDescriptorAlone)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("movie.mp4");
+    writeBytes(path, bytesOf(TORVELA_BIN_DIR "/../noMovie.mp4"));
+    for (const char* beside : {"movie.srt", "movie.ass", "movie.mp3", "cover.jpg", "movie.jpg"})
+        writeBytes(folder.filePath(beside), "1\n00:00:00,000 --> 00:00:09,000\nplanted\n");
+    auto file = std::make_shared<QFile>(path);
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_OPEN), 0);
+    {
+        Video video({.file = file}, listeners);
+        playTheEnd(video);
+        EXPECT_EQ(end, Video::End::finished);
+    }
+    std::array<char, 4096> events{};
+    EXPECT_EQ(read(watch, events.data(), events.size()), -1) << "something in the folder was opened";
+    close(watch);
 }
 
 /// Whether the player's library is in the process at all.
@@ -83,7 +115,24 @@ bool playerLoaded()
     return handle != nullptr;
 }
 
-TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovie)
+/// Whether a library whose file name begins so is in the process.
+bool loadedLike(std::string_view start)
+{
+    std::pair<std::string_view, bool> sought{start, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            auto& [name, there] = *static_cast<std::pair<std::string_view, bool>*>(found);
+            const std::string_view path = library->dlpi_name;
+            there = there || path.substr(path.rfind('/') + 1).starts_with(name);
+            return 0;
+        },
+        &sought);
+    return sought.second;
+}
+
+/// The player goes with its last movie, and leaves behind those it brought in that would leak at each unload.
+/// Were they no longer found by their names, this would say so.
+TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovieAndTheLeakyOnesKept)
 {
     {
         auto first = std::make_unique<Video>(Video::Source{movie, caFile}, listeners);
@@ -94,6 +143,7 @@ TEST_F(VideoTest, ThePlayersLibraryIsUnloadedWithTheLastMovie)
         EXPECT_TRUE(playerLoaded());
     }
     EXPECT_FALSE(playerLoaded());
+    EXPECT_TRUE(loadedLike("libgnutls.so.") && loadedLike("libpixman-1.so."));
 }
 
 } // namespace

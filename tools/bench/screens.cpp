@@ -1,7 +1,8 @@
 // Building and painting the scenes, at density 2 and with everything earned.
 
+#include "bench/screens.h"
+
 #include "bench/household.h"
-#include "bench/measure.h"
 #include "control/furniture.h"
 #include "drive/journeys.h"
 #include "engine/text.h"
@@ -9,8 +10,6 @@
 
 namespace torvela::bench {
 namespace {
-
-constexpr int frameMs = 1000 / Clock::ticksPerSecond;
 
 /// Newly launched, so that no picture is cached.
 struct Launched : Device {
@@ -30,16 +29,12 @@ void sceneBuiltAndPainted(State& state)
     for (int gakunenn = 1; state.KeepRunning(); ++gakunenn) {
         const std::vector<Route> routes = everyScene(Launched(gakunenn).app().db);
         for (const Route& route : routes) {
-            Launched device(gakunenn);
             const char* name = std::visit([](const auto& params) { return params.name; }, route);
-            times[name].push_back(processorMs([&] {
-                show(device, route);
-                device.paint();
-            }));
+            times[name].push_back(sceneMs(gakunenn, route));
         }
     }
     for (const auto& [name, samples] : times)
-        report(state, name + ", processor ms", worst(samples), 100);
+        report(state, name + ", processor ms", worst(samples), sceneTarget);
 }
 BENCHMARK(sceneBuiltAndPainted)->Iterations(gradeCount);
 
@@ -56,30 +51,49 @@ double frameCost(Launched& device, const std::function<void(int frame)>& change)
     return median(times);
 }
 
+} // namespace
+
+double sceneMs(int gakunenn, const Route& route)
+{
+    Launched device(gakunenn);
+    return processorMs([&] {
+        show(device, route);
+        device.paint();
+    });
+}
+
+double petFrameMs(int gakunenn)
+{
+    Launched device(gakunenn);
+    show(device, route::top{});
+    return frameCost(device, [](int) {});
+}
+
+double scrollFrameMs(int gakunenn)
+{
+    Launched device(gakunenn);
+    show(device, longestLessonList(device.app().db));
+    Stage& stage = device.engine().stage;
+    const QPointF grip = stage.screen().centre();
+    stage.press(grip);
+    return frameCost(device, [&](int frame) { stage.move(grip - QPointF(0, 25 * frame)); });
+}
+
+namespace {
+
 void petFrame(State& state)
 {
     int gakunenn = 0;
-    const Samples times = sample(state, [&] {
-        Launched device(++gakunenn);
-        show(device, route::top{});
-        return frameCost(device, [](int) {});
-    });
-    report(state, "the slowest pet in its room, processor ms", worst(times), 8);
+    const Samples times = sample(state, [&] { return petFrameMs(++gakunenn); });
+    report(state, "the slowest pet in its room, processor ms", worst(times), petFrameTarget);
 }
 BENCHMARK(petFrame)->Iterations(petCount);
 
 void scrollFrame(State& state)
 {
     int gakunenn = 0;
-    const Samples times = sample(state, [&] {
-        Launched device(++gakunenn);
-        show(device, longestLessonList(device.app().db));
-        Stage& stage = device.engine().stage;
-        const QPointF grip = stage.screen().centre();
-        stage.press(grip);
-        return frameCost(device, [&](int frame) { stage.move(grip - QPointF(0, 25 * frame)); });
-    });
-    report(state, "the longest lesson list, processor ms", worst(times), frameMs);
+    const Samples times = sample(state, [&] { return scrollFrameMs(++gakunenn); });
+    report(state, "the longest lesson list, processor ms", worst(times), scrollFrameTarget);
 }
 BENCHMARK(scrollFrame)->Iterations(gradeCount);
 

@@ -1,9 +1,12 @@
 // The app in a real window, on a display of the benchmark's own, whose pixels it can watch.
 
+#include "bench/household.h"
 #include "bench/measure.h"
 #include "datas/ssdatas.h"
+#include "rules/topicMovies.h"
 #include "support/localServer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -117,15 +120,39 @@ void memory(State& state)
 }
 BENCHMARK(memory)->Iterations(1);
 
-/// What the process holds after three plays of the placeholder clip, streamed from a server on this machine
-/// and drawn in the window, beyond what it held on the movie list before the first.
+/// Every movie of every grade is the benchmark's own.
+void serveTheMovie(const LocalServer& server)
+{
+    Records records(household());
+    for (int gakunenn = 1; gakunenn <= gradeCount; ++gakunenn) {
+        chooseChild(records.db, gakunenn);
+        for (const MovieMaster& movie : topicMovies(records.db))
+            QFile::link(TORVELA_BENCH_MOVIE, server.path(movie.url + ".mp4"));
+    }
+}
+
+/// What the process holds a second after each of 20 plays of a movie, streamed from a server on this machine
+/// and drawn in the window, beyond what it held on the movie list before the first: the worst of them.
 void movieMemory(State& state)
 {
+    constexpr int plays = 20;
     while (state.KeepRunning()) {
         const LocalServer server;
-        const QJsonObject figures = Display().fly("movie", {server.settingsFile()});
-        report(state, "memory after a movie, MB above before",
-               figures["after"].toDouble() - figures["before"].toDouble(), 30);
+        serveTheMovie(server);
+        const QJsonObject figures = Display().fly("movie", {server.settingsFile(), QString::number(plays)});
+        Samples above;
+        for (const QJsonValue& after : figures["after"].toArray())
+            above.push_back(after.toDouble() - figures["before"].toDouble());
+        if (above.size() != plays)
+            throw std::runtime_error("the pilot did not play every movie");
+        report(state, "memory after the 1st movie, MB above before", above.front(), 30);
+        report(state, "memory after the last movie, MB above before", above.back(), 30);
+        report(state, "memory after each movie, worst MB above before", worst(above), 30);
+        std::fprintf(stderr,
+                     "memory before the first movie, MB: %.1f; after each:", figures["before"].toDouble());
+        for (const double each : above)
+            std::fprintf(stderr, " %+.1f", each);
+        std::fputs("\n", stderr);
     }
 }
 BENCHMARK(movieMemory)->Iterations(1);

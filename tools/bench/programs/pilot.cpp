@@ -1,5 +1,5 @@
-// torvela-bench-pilot share|memory|movie DOCUMENTS [SETTINGS]: works the app in a real window, and prints
-// what that cost. The movies come from the server that SETTINGS names.
+// torvela-bench-pilot share|memory|movie DOCUMENTS [SETTINGS PLAYS]: works the app in a real window, and
+// prints what that cost. The movies come from the server that SETTINGS names.
 
 #include "bench/household.h"
 #include "control/sounds.h"
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -154,8 +155,9 @@ void liveUntil(const std::function<bool()>& done, const char* what)
     }
 }
 
-/// On the real clock, through the real player, with the movie list's first entry played to its end each time.
-QJsonObject movie(const QString& documents, const QString& settings)
+/// On the real clock, through the real player, with the movie list's first entry played to its end each time:
+/// what the process holds on the list before the first play, and a second after each.
+QJsonObject movie(const QString& documents, const QString& settings, int plays)
 {
     RecordingHost host;
     const std::unique_ptr<App> app = startApp(Config::read(settings), optionsFor(documents), host);
@@ -176,14 +178,15 @@ QJsonObject movie(const QString& documents, const QString& settings)
     live(1000);
 
     const double before = statusMegabytes("VmRSS");
-    constexpr int plays = 3;
+    QJsonArray after;
     for (int play = 0; play < plays; ++play) {
         pressFirstMovie(*app);
         liveUntil([&] { return !app->engine.movie.isNull(); }, "a movie did not open");
         liveUntil([&] { return !app->engine.movie && showing("movieList"); }, "a movie did not end");
+        live(1000);
+        after.append(statusMegabytes("VmRSS"));
     }
-    live(1000);
-    return {{"before", before}, {"after", statusMegabytes("VmRSS")}};
+    return {{"before", before}, {"after", after}};
 }
 
 } // namespace
@@ -197,7 +200,8 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     try {
         const QJsonObject figures = course == "share"   ? share(documents)
-                                    : course == "movie" ? movie(documents, QApplication::arguments().value(3))
+                                    : course == "movie" ? movie(documents, QApplication::arguments().value(3),
+                                                                QApplication::arguments().value(4).toInt())
                                                         : memory(documents);
         std::puts(QJsonDocument(figures).toJson().constData());
         return EXIT_SUCCESS;
