@@ -14,7 +14,19 @@ using namespace testing;
 
 constexpr int lessonsYesterday = 7; // one day of the streak; 14 food earned, 7 fed, two secrets
 
-class RefusedWrites : public FaultFixture, public WithParamInterface<Refusal> {
+/// The tests' failing disk under every file, healed after each test.
+class OnAFaultyDisk : public FaultFixture {
+protected:
+    void TearDown() override
+    {
+        disk.heal();
+        FaultFixture::TearDown();
+    }
+
+    FaultyDisk& disk = FaultyDisk::install();
+};
+
+class RefusedWrites : public OnAFaultyDisk, public WithParamInterface<Refusal> {
 protected:
     void SetUp() override
     {
@@ -22,12 +34,6 @@ protected:
         raiseChild(1, 1, 1, lessonsYesterday);
         launch();
         press("こども1");
-    }
-
-    void TearDown() override
-    {
-        disk.heal();
-        FaultFixture::TearDown();
     }
 
     void refuse() { disk.refuse(GetParam(), documents() + '/'); }
@@ -93,8 +99,6 @@ protected:
         return sql(gradeFileName(1), "SELECT count(*) FROM userPrize_1 WHERE prizeId = " +
                                          QString::number(int(PrizeKind::secret)));
     }
-
-    FaultyDisk& disk = FaultyDisk::install();
 };
 
 TEST_P(RefusedWrites, AnAnswerIsWrittenWholeAtTheNextWriteAndTheStreakGoesOn)
@@ -205,7 +209,7 @@ TEST_P(RefusedWrites, WhatIsKeptIsWrittenWithinSecondsOfTheDiskTakingIt)
 }
 
 /// What a child was shown is kept through whatever the adult and the child choose before room comes back.
-class KeptThroughChoices : public FaultFixture {
+class KeptThroughChoices : public OnAFaultyDisk {
 protected:
     void SetUp() override
     {
@@ -214,12 +218,6 @@ protected:
         raiseChild(1, 1, 1, lessonsYesterday);
         launch();
         press("こども1");
-    }
-
-    void TearDown() override
-    {
-        disk.heal();
-        FaultFixture::TearDown();
     }
 
     void closeAlert()
@@ -233,8 +231,6 @@ protected:
         SCOPED_TRACE(device->scene().toStdString());
         press("top_settingBtn.png", "setting_logoutBtn.png", "はい");
     }
-
-    FaultyDisk& disk = FaultyDisk::install();
 };
 
 TEST_F(KeptThroughChoices, ASiblingAnotherGradeAndARegistrationThereLoseNothing)

@@ -5,6 +5,8 @@
 #include "rules/reminders.h"
 #include "support/appFixture.h"
 
+#include <gtest/gtest.h>
+
 namespace torvela {
 
 class ChildAtHome : public AppFixture {
@@ -65,6 +67,31 @@ protected:
     QString storedUser(const QString& columns) const
     {
         return stored("SELECT " + columns + " FROM userBasic WHERE id = 1");
+    }
+};
+
+/// One of the four shapes of phone screen that every screen is drawn in.
+struct ScreenShape {
+    const char* name;
+    QSizeF size;
+    QMarginsF insets;
+};
+
+inline auto everyScreenShape()
+{
+    return testing::Values(ScreenShape{"640x360", {640, 360}, {}}, ScreenShape{"568x320", {568, 320}, {}},
+                           ScreenShape{"512x384", {512, 384}, {}},
+                           ScreenShape{"844x390 with insets", {844, 390}, {47, 0, 47, 21}});
+}
+
+/// The same child, on a screen of the shape that the test is given.
+class ChildAtHomeInShape : public ChildAtHome, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void SetUp() override
+    {
+        options.screen.size = GetParam().size;
+        options.screen.insets = GetParam().insets;
+        ChildAtHome::SetUp();
     }
 };
 

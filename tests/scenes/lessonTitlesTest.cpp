@@ -11,12 +11,6 @@
 namespace torvela {
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    QSizeF size;
-    QMarginsF insets;
-};
-
 /// Where a title may begin a line and keep its phrases whole: after a space (not one shown between
 /// brackets), or at a place between phrases that its content marks. With `words`, also between a word and
 /// its particle.
@@ -152,15 +146,8 @@ const std::map<QString, Listed> cantKeepPhrases = {
      {{"512x384 start screen"}, "３けた÷２けたの: a phrase wider than the line, broken after its sign"}},
 };
 
-class LessonTitles : public ChildAtHome, public testing::WithParamInterface<ScreenShape> {
+class LessonTitles : public ChildAtHomeInShape {
 protected:
-    void SetUp() override
-    {
-        options.screen.size = GetParam().size;
-        options.screen.insets = GetParam().insets;
-        ChildAtHome::SetUp();
-    }
-
     /// The area that a title is laid out in on the screen as it stands.
     Box titleArea(const QString& title)
     {
@@ -253,11 +240,7 @@ TEST_P(LessonTitles, BreakBetweenTheirPhrasesOnBothScreens)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LessonTitles,
-                         testing::Values(ScreenShape{"640x360", {640, 360}, {}},
-                                         ScreenShape{"568x320", {568, 320}, {}},
-                                         ScreenShape{"512x384", {512, 384}, {}},
-                                         ScreenShape{"844x390", {844, 390}, {47, 0, 47, 21}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonTitles, everyScreenShape());
 
 } // namespace
 } // namespace torvela

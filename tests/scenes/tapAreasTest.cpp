@@ -6,12 +6,6 @@
 namespace torvela {
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    QSizeF size;
-    QMarginsF insets;
-};
-
 /// A control: where it can be reached on the screen now, and where once its list has scrolled it into view.
 struct Reach {
     Node* node;
@@ -61,15 +55,8 @@ void collect(Node& node, QRectF clip, std::vector<Reach>& found, bool inList = f
         collect(*child, clip, found, inList);
 }
 
-class TapAreas : public ChildAtHome, public testing::WithParamInterface<ScreenShape> {
+class TapAreas : public ChildAtHomeInShape {
 protected:
-    void SetUp() override
-    {
-        options.screen.size = GetParam().size;
-        options.screen.insets = GetParam().insets;
-        ChildAtHome::SetUp();
-    }
-
     /// What is wrong with the controls that a finger can reach on the screen as it stands.
     void check(const QString& where)
     {
@@ -183,11 +170,7 @@ TEST_P(TapAreas, EveryControlTakesAFingertipAndLeavesItsNeighboursTheirs)
     check("the reminder pop-up");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TapAreas,
-                         testing::Values(ScreenShape{"640x360", {640, 360}, {}},
-                                         ScreenShape{"568x320", {568, 320}, {}},
-                                         ScreenShape{"512x384", {512, 384}, {}},
-                                         ScreenShape{"844x390 with insets", {844, 390}, {47, 0, 47, 21}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, TapAreas, everyScreenShape());
 
 } // namespace
 } // namespace torvela
