@@ -9,6 +9,27 @@
 namespace torvela {
 namespace {
 
+/// Takes the part of a grade's cache that its file holds for every slot: from a copy, or moved from one
+/// that goes.
+template <typename Cache>
+void takeGradePart(UserCache& to, Cache&& from)
+{
+    to.userBasic = std::forward<Cache>(from).userBasic;
+    to.userLocalNotification = std::forward<Cache>(from).userLocalNotification;
+    to.userIndex = std::forward<Cache>(from).userIndex;
+}
+
+/// Takes the part that the file holds for one slot, as `takeGradePart` does.
+template <typename Cache>
+void takeSlotPart(UserCache& to, Cache&& from)
+{
+    to.userPrize = std::forward<Cache>(from).userPrize;
+    to.userCalender = std::forward<Cache>(from).userCalender;
+    to.userDrill = std::forward<Cache>(from).userDrill;
+    to.userMovie = std::forward<Cache>(from).userMovie;
+    to.userTest = std::forward<Cache>(from).userTest;
+}
+
 /// A slot whose row is missing could never be saved.
 template <class Record>
 void addMissingSlots(Connection& db)
@@ -133,20 +154,10 @@ void Database::holdLoaded()
         m_heldGrades.erase(m_loadedGrade);
     if (m_loadedSlot)
         m_heldSlots.erase(*m_loadedSlot);
-    if (m_loadedGrade != 0 && m_files.customDb(m_loadedGrade).hasKeptEvents()) {
-        UserCache& held = m_heldGrades[m_loadedGrade];
-        held.userBasic = cDB.userBasic;
-        held.userLocalNotification = cDB.userLocalNotification;
-        held.userIndex = cDB.userIndex;
-    }
-    if (m_loadedSlot && m_files.customDb(m_loadedSlot->first).hasKeptEvents()) {
-        UserCache& held = m_heldSlots[*m_loadedSlot];
-        held.userPrize = cDB.userPrize;
-        held.userCalender = cDB.userCalender;
-        held.userDrill = cDB.userDrill;
-        held.userMovie = cDB.userMovie;
-        held.userTest = cDB.userTest;
-    }
+    if (m_loadedGrade != 0 && m_files.customDb(m_loadedGrade).hasKeptEvents())
+        takeGradePart(m_heldGrades[m_loadedGrade], cDB);
+    if (m_loadedSlot && m_files.customDb(m_loadedSlot->first).hasKeptEvents())
+        takeSlotPart(m_heldSlots[*m_loadedSlot], cDB);
 }
 
 bool Database::loadCustomTables(int gakunenn, UserCache& into)
@@ -154,9 +165,7 @@ bool Database::loadCustomTables(int gakunenn, UserCache& into)
     forgetLosses();
     Connection& db = m_files.customDb(gakunenn);
     if (const auto held = m_heldGrades.find(gakunenn); held != m_heldGrades.end() && isAhead(db)) {
-        into.userBasic = held->second.userBasic;
-        into.userLocalNotification = held->second.userLocalNotification;
-        into.userIndex = held->second.userIndex;
+        takeGradePart(into, held->second);
         return true;
     }
     const Reading reading(db);
@@ -171,11 +180,7 @@ bool Database::loadUserCustomTables(int gakunenn, int slot, UserCache& into)
     forgetLosses();
     Connection& db = m_files.customDb(gakunenn);
     if (const auto held = m_heldSlots.find({gakunenn, slot}); held != m_heldSlots.end() && isAhead(db)) {
-        into.userPrize = held->second.userPrize;
-        into.userCalender = held->second.userCalender;
-        into.userDrill = held->second.userDrill;
-        into.userMovie = held->second.userMovie;
-        into.userTest = held->second.userTest;
+        takeSlotPart(into, held->second);
         return true;
     }
     const Reading reading(db);
@@ -203,9 +208,7 @@ bool Database::enterGrade(int gakunenn)
     m_heldGrades.erase(gakunenn);
     m_loadedGrade = gakunenn;
     m_loadedGradeLost = false;
-    cDB.userBasic = grade.userBasic;
-    cDB.userLocalNotification = grade.userLocalNotification;
-    cDB.userIndex = std::move(grade.userIndex);
+    takeGradePart(cDB, std::move(grade));
     mDB = std::move(masters);
     return true;
 }
@@ -224,18 +227,11 @@ bool Database::chooseUser(int slot)
         return false;
     }
     m_heldSlots.erase({gakunenn, slot});
-    if (std::exchange(m_loadedGradeLost, false)) {
-        cDB.userBasic = records.userBasic;
-        cDB.userLocalNotification = records.userLocalNotification;
-        cDB.userIndex = std::move(records.userIndex);
-    }
+    if (std::exchange(m_loadedGradeLost, false))
+        takeGradePart(cDB, records);
     m_selection.userId = slot;
     m_loadedSlot = SlotKey{gakunenn, slot};
-    cDB.userPrize = std::move(records.userPrize);
-    cDB.userCalender = std::move(records.userCalender);
-    cDB.userDrill = std::move(records.userDrill);
-    cDB.userMovie = std::move(records.userMovie);
-    cDB.userTest = std::move(records.userTest);
+    takeSlotPart(cDB, std::move(records));
     return true;
 }
 
@@ -255,17 +251,11 @@ void Database::deleteUserData(int slot)
                 marker.no = 0;
         m_heldSlots[emptied] = {};
     } else if (loadCustomTables(m_selection.gakunenn, fromFile)) {
-        cDB.userBasic = fromFile.userBasic;
-        cDB.userLocalNotification = fromFile.userLocalNotification;
-        cDB.userIndex = std::move(fromFile.userIndex);
+        takeGradePart(cDB, std::move(fromFile));
     }
     if (m_loadedSlot == emptied) {
         m_loadedSlot.reset();
-        cDB.userPrize.clear();
-        cDB.userCalender.clear();
-        cDB.userDrill.clear();
-        cDB.userMovie.clear();
-        cDB.userTest.clear();
+        takeSlotPart(cDB, UserCache{});
     }
     recountActiveUsers();
 }
